@@ -1,0 +1,29 @@
+#pragma once
+
+// Number routines on 32-bit Integers: primality, powers and prime factorisation.
+
+#include <array>
+#include <cstdint>
+
+// True when X is prime; false for every X below 2.
+// Trial division by the primes up to 61, then a strong probable-prime test to the bases
+// 2, 7 and 61, which has no pseudoprime below 4,759,123,141 and so is exact for all X.
+bool IsPrime(std::int32_t X);
+
+// Base raised to the power Exp (Exp >= 0) by repeated multiplication, modulo 2^32.
+std::int32_t IntPow(std::int32_t Base, std::int32_t Exp);
+
+// One prime factor and its multiplicity.
+struct TFactor
+{
+    std::int32_t Prime = 0;
+    std::int32_t Exponent = 0;
+};
+
+// Room for the distinct primes of any number; a 32-bit value has at most 9 of them.
+using TFactorTable = std::array<TFactor, 101>;
+
+// Fills Table with the distinct primes of N in ascending order, each with its full
+// multiplicity, and returns how many it wrote. 0 and 1 have no prime factors and give 0.
+// N is at most 2^31, the magnitude of -2147483648, so that every prime fits an Integer.
+int Factorize(std::uint32_t N, TFactorTable& Table);

@@ -1,0 +1,37 @@
+#pragma once
+
+// Text <-> Integer conversion and the exception classes it raises.
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+using Integer = std::int32_t;
+
+// Base of every error the run-time raises; carries the text the user is shown.
+class Exception : public std::exception
+{
+public:
+    explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
+    const std::string& Message() const noexcept { return FMessage; }
+    const char* what() const noexcept override { return FMessage.c_str(); }
+
+private:
+    std::string FMessage;
+};
+
+// Raised when a text is not a whole number.
+class EConvertError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// Accepts leading blanks (code 32 only), one optional sign, then either decimal digits within
+// [-2147483648, 2147483647] or a hexadecimal prefix ("$", "x", "X", "0x", "0X") with at most
+// 8 significant digits, read as a 32-bit pattern and negated with wrap-around after "-".
+// Nothing may follow the number. Otherwise raises EConvertError naming the whole text.
+Integer StrToInt(const std::string& S);
+
+// Plain decimal digits with a leading "-" for negative values.
+std::string IntToStr(std::int64_t Value);

@@ -1,0 +1,107 @@
+#include "okcommand.h"
+#include "sysutils.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct OkCase
+{
+    std::string Text1;
+    std::string Text2;
+    int ItemIndex;
+    Lines Expected;
+    std::optional<std::string> ErrorFor; // the text the conversion error names, if any
+};
+
+std::ostream& operator<<(std::ostream& Out, const OkCase& C)
+{
+    return Out << '"' << C.Text1 << "\" \"" << C.Text2 << "\" option " << C.ItemIndex;
+}
+
+class OkCommandTest : public testing::TestWithParam<OkCase>
+{
+};
+
+TEST_P(OkCommandTest, AppendsLinesAndStopsAtTheFirstBadText)
+{
+    const OkCase& C = GetParam();
+    TStringList Output;
+    Output.Add("left over from the previous command");
+    std::optional<std::string> Error;
+    try {
+        OkCommand(C.Text1, C.Text2, C.ItemIndex, Output);
+    } catch (const EConvertError& E) {
+        Error = E.Message();
+    }
+    EXPECT_EQ(Output.Lines(), C.Expected);
+    if (C.ErrorFor)
+        EXPECT_EQ(Error, "'" + *C.ErrorFor + "' is not a valid integer value");
+    else
+        EXPECT_EQ(Error, std::nullopt);
+}
+
+const std::string F12 = "12 = 2^2 3^1 ";
+const std::string F18 = "18 = 2^1 3^2 ";
+
+const OkCase Cases[] = {
+    {"12", "18", 0, {F12, F18}, {}},
+    {"12", "18", 1, {F12, F18, "NOD=6"}, {}},
+    {"12", "18", 2, {F12, F18, "NOK=36"}, {}},
+    {"12", "18", 3, {F12, F18, "NOD=6", "NOK=36"}, {}},
+    {"12", "18", 4, {F12, F18}, {}},
+    {"12", "18", -1, {F12, F18}, {}},
+    {"13", "13", 3, {"13 = 13^1 ", "13 = 13^1 ", "NOD=13", "NOK=13"}, {}},
+    {"4", "6", 3, {"4 = 2^2 ", "6 = 2^1 3^1 ", "NOD=2", "NOK=12"}, {}},
+    {"1", "1", 3, {"1 = ", "1 = ", "NOD=1", "NOK=1"}, {}},
+    {"1024", "2", 0, {"1024 = 2^10 ", "2 = 2^1 "}, {}},
+    {" $0C", "8", 3, {" $0C = 2^2 3^1 ", "8 = 2^3 ", "NOD=4", "NOK=24"}, {}},
+    {"+07", "14", 1, {"+07 = 7^1 ", "14 = 2^1 7^1 ", "NOD=7"}, {}},
+    // An empty field fails only when both fields are read again, after the factor lines.
+    {"", "12", 3, {F12}, ""},
+    {"12", "", 0, {F12}, ""},
+    {"", "", 3, {}, ""},
+    {"abc", "12", 3, {}, "abc"},
+    {"12", "abc", 3, {F12}, "abc"},
+    {"12 ", "8", 3, {}, "12 "},
+    {"- 12", "8", 3, {}, "- 12"},
+    // Exact LCM beyond the Integer range.
+    {"65536", "65536", 3, {"65536 = 2^16 ", "65536 = 2^16 ", "NOD=65536", "NOK=65536"}, {}},
+    {"2147483647",
+     "2147483646",
+     2,
+     {"2147483647 = 2147483647^1 ", "2147483646 = 2^1 3^2 7^1 11^1 31^1 151^1 331^1 ",
+      "NOK=4611686011984936962"},
+     {}},
+    // GCD and LCM of magnitudes; zero has no factors.
+    {"-12", "18", 3, {"-12 = -1^1 2^2 3^1 ", F18, "NOD=6", "NOK=36"}, {}},
+    {"0", "12", 3, {"0 = ", F12, "NOD=12", "NOK=0"}, {}},
+    {"-12", "0", 3, {"-12 = -1^1 2^2 3^1 ", "0 = ", "NOD=12", "NOK=0"}, {}},
+    {"0", "0", 3, {"0 = ", "0 = ", "NOD=0", "NOK=0"}, {}},
+    {"-1", "-1", 3, {"-1 = -1^1 ", "-1 = -1^1 ", "NOD=1", "NOK=1"}, {}},
+    {"-2147483648",
+     "-2147483648",
+     3,
+     {"-2147483648 = -1^1 2^31 ", "-2147483648 = -1^1 2^31 ", "NOD=2147483648", "NOK=2147483648"},
+     {}},
+    {"-$80000000",
+     "-$FFFFFFFF",
+     3,
+     {"-$80000000 = -1^1 2^31 ", "-$FFFFFFFF = ", "NOD=1", "NOK=2147483648"},
+     {}},
+    {"2147302777",
+     "2147302777",
+     3,
+     {"2147302777 = 46327^1 46351^1 ", "2147302777 = 46327^1 46351^1 ", "NOD=2147302777",
+      "NOK=2147302777"},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OkCommandTest, testing::ValuesIn(Cases));
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "sysutils.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct ConversionCase
+{
+    std::string Text;
+    std::optional<Integer> Value; // nullopt: the conversion must fail
+};
+
+std::ostream& operator<<(std::ostream& Out, const ConversionCase& C)
+{
+    return Out << '"' << C.Text << '"';
+}
+
+class StrToIntTest : public testing::TestWithParam<ConversionCase>
+{
+};
+
+TEST_P(StrToIntTest, GivesValueOrNamesWholeTextInError)
+{
+    const ConversionCase& C = GetParam();
+    if (C.Value) {
+        EXPECT_EQ(StrToInt(C.Text), *C.Value);
+        return;
+    }
+    try {
+        StrToInt(C.Text);
+        FAIL() << "accepted";
+    } catch (const EConvertError& E) {
+        EXPECT_EQ(E.Message(), "'" + C.Text + "' is not a valid integer value");
+    }
+}
+
+const ConversionCase Accepted[] = {
+    {"0", 0},
+    {"-0", 0},
+    {"+0", 0},
+    {"12", 12},
+    {"+07", 7},
+    {"-12", -12},
+    {"   42", 42},
+    {"2147483647", 2147483647},
+    {"-2147483648", INT32_MIN},
+    {"0000000000002147483647", 2147483647},
+    {"$0C", 12},
+    {" $0C", 12},
+    {"x1f", 31},
+    {"X1F", 31},
+    {"0x10", 16},
+    {"0XfF", 255},
+    {"-0x10", -16},
+    {"+$10", 16},
+    {"$7FFFFFFF", 2147483647},
+    {"$80000000", INT32_MIN},
+    {"$FFFFFFFF", -1},
+    {"-$80000000", INT32_MIN},
+    {"-$FFFFFFFF", 1},
+    {"$000000001", 1},
+    {"$00000000FFFFFFFF", -1},
+    {"$0", 0},
+    {"-$0", 0},
+};
+
+const ConversionCase Rejected[] = {
+    {"", std::nullopt},
+    {"   ", std::nullopt},
+    {"+", std::nullopt},
+    {"-", std::nullopt},
+    {"$", std::nullopt},
+    {"0x", std::nullopt},
+    {"-$", std::nullopt},
+    {"x", std::nullopt},
+    {"--1", std::nullopt},
+    {"+-1", std::nullopt},
+    {"- 12", std::nullopt},
+    {"12 ", std::nullopt},
+    {"1 2", std::nullopt},
+    {"\t12", std::nullopt},
+    {"12\t", std::nullopt},
+    {"abc", std::nullopt},
+    {"12a", std::nullopt},
+    {"2147483648", std::nullopt},
+    {"-2147483649", std::nullopt},
+    {"99999999999999999999", std::nullopt},
+    {"$100000000", std::nullopt},
+    {"$1FFFFFFFF", std::nullopt},
+    {"$G", std::nullopt},
+    {"0x1g", std::nullopt},
+    {"$ 1", std::nullopt},
+    {"0b101", std::nullopt},
+    {"1e3", std::nullopt},
+    {"1.0", std::nullopt},
+    {"\xD9\xA1\xD9\xA2", std::nullopt},         // Arabic-Indic digits one, two
+    {"\xEF\xBC\x91\xEF\xBC\x92", std::nullopt}, // full-width digits one, two
+    {"\xC2\xA0"
+     "12",
+     std::nullopt}, // no-break space is not a blank
+    {std::string("1\0"
+                 "2",
+                 3),
+     std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Accepted, StrToIntTest, testing::ValuesIn(Accepted));
+INSTANTIATE_TEST_SUITE_P(Rejected, StrToIntTest, testing::ValuesIn(Rejected));
+
+TEST(StrToIntMessage, EmptyTextGivesEmptyQuotes)
+{
+    try {
+        StrToInt("");
+        FAIL() << "accepted";
+    } catch (const Exception& E) {
+        EXPECT_STREQ(E.what(), "'' is not a valid integer value");
+    }
+}
+
+TEST(IntToStr, PlainDecimal)
+{
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
+    EXPECT_EQ(IntToStr(4611686011984936962LL), "4611686011984936962");
+}
+
+} // namespace
