@@ -1,0 +1,63 @@
+#include "form.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// The named font when installed, otherwise the system's sans-serif font.
+QFont WindowFont(const TFormDescription& Description)
+{
+    QFont Font(Description.FontName);
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setPixelSize(Description.FontPixelHeight);
+    return Font;
+}
+
+constexpr Qt::WindowFlags MinimiseAndCloseOnly =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TForm::TForm(const TFormDescription& Description)
+    : QWidget(nullptr, MinimiseAndCloseOnly), FDesignTextHeight(Description.DesignTextHeight)
+{
+    setFont(WindowFont(Description));
+    FTextHeight = QFontMetrics(font()).height();
+    setWindowTitle(Description.Caption);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(Scale(Description.ClientWidth), Scale(Description.ClientHeight));
+}
+
+int TForm::Scale(int DesignPixels) const
+{
+    return (DesignPixels * FTextHeight + FDesignTextHeight / 2) / FDesignTextHeight;
+}
+
+QRect TForm::Scale(const TBounds& Design) const
+{
+    return {Scale(Design.Left), Scale(Design.Top), Scale(Design.Width), Scale(Design.Height)};
+}
+
+void TForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (!FShownBefore) {
+        FShownBefore = true;
+        CentreOnDesktop();
+    }
+}
+
+// Centres the outer frame on all screens together, never past the desktop's top-left corner.
+void TForm::CentreOnDesktop()
+{
+    const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QSize Outer = frameGeometry().size();
+    move(Desktop.left() + std::max(0, (Desktop.width() - Outer.width()) / 2),
+         Desktop.top() + std::max(0, (Desktop.height() - Outer.height()) / 2));
+}

@@ -1,0 +1,29 @@
+#include "labelededit.h"
+
+#include "label.h"
+
+TLabeledEdit::TLabeledEdit(TForm* Owner, const TBounds& Bounds, const QString& Caption)
+    : QLineEdit(Owner), FEditLabel(new TLabel(Owner, Caption))
+{
+    setAccessibleName(Caption);
+    FEditLabel->setBuddy(this);
+    setGeometry(Owner->Scale(Bounds));
+    PlaceLabel();
+}
+
+void TLabeledEdit::moveEvent(QMoveEvent* Event)
+{
+    QLineEdit::moveEvent(Event);
+    PlaceLabel();
+}
+
+void TLabeledEdit::resizeEvent(QResizeEvent* Event)
+{
+    QLineEdit::resizeEvent(Event);
+    PlaceLabel();
+}
+
+void TLabeledEdit::PlaceLabel()
+{
+    FEditLabel->move(x(), y() - LabelSpacing - FEditLabel->height());
+}

@@ -1,0 +1,76 @@
+#include "radiogroup.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+
+TRadioGroup::TRadioGroup(TForm* Owner, const TBounds& Bounds, const QString& Caption, int Columns,
+                         const QStringList& Items, int ItemIndex)
+    : QGroupBox(Caption, Owner)
+{
+    setGeometry(Owner->Scale(Bounds));
+    setAccessibleName(Caption);
+    for (const QString& Item : Items) {
+        auto* Button = new QRadioButton(Item, this);
+        Button->setAccessibleName(Item);
+        Button->installEventFilter(this);
+        connect(Button, &QRadioButton::toggled, this, &TRadioGroup::UpdateTabStops);
+        FButtons.push_back(Button);
+    }
+    ArrangeButtons(Columns, Owner->TextHeight());
+    SetItemIndex(ItemIndex);
+    UpdateTabStops();
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    for (std::size_t K = 0; K < FButtons.size(); ++K) {
+        if (FButtons[K]->isChecked())
+            return static_cast<int>(K);
+    }
+    return -1;
+}
+
+void TRadioGroup::SetItemIndex(int Index)
+{
+    Button(Index)->setChecked(true);
+}
+
+// P options per column, each (width - 10) / columns wide; the height left under the caption
+// is shared by the rows, its remainder split above and below.
+void TRadioGroup::ArrangeButtons(int Columns, int TextHeight)
+{
+    const int Count = static_cast<int>(FButtons.size());
+    const int PerColumn = (Count + Columns - 1) / Columns;
+    const int ItemWidth = (width() - 10) / Columns;
+    const int Inner = height() - TextHeight - 5;
+    const int ItemHeight = Inner / PerColumn;
+    for (int K = 0; K < Count; ++K) {
+        const int Left = (K / PerColumn) * ItemWidth + 8;
+        const int Top = (K % PerColumn) * ItemHeight + TextHeight + 1 + (Inner % PerColumn) / 2;
+        Button(K)->setGeometry(Left, Top, ItemWidth, ItemHeight);
+    }
+}
+
+void TRadioGroup::UpdateTabStops()
+{
+    for (QRadioButton* Button : FButtons)
+        Button->setFocusPolicy(Button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// Down and Right select the next option, Up and Left the previous one, wrapping round.
+bool TRadioGroup::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(Watched, Event);
+    const int Key = static_cast<QKeyEvent*>(Event)->key();
+    const int Step = (Key == Qt::Key_Down || Key == Qt::Key_Right) ? 1
+                     : (Key == Qt::Key_Up || Key == Qt::Key_Left)  ? -1
+                                                                   : 0;
+    if (Step == 0)
+        return QGroupBox::eventFilter(Watched, Event);
+    const int Count = static_cast<int>(FButtons.size());
+    const int Next = (ItemIndex() + Step + Count) % Count;
+    SetItemIndex(Next);
+    Button(Next)->setFocus(Qt::TabFocusReason);
+    return true;
+}
