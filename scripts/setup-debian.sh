@@ -6,7 +6,8 @@ packages=(
     g++ cmake make pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    xvfb xdotool x11-utils
+    libx11-dev
+    xvfb xdotool xclip x11-utils fonts-noto-mono
     fonts-dejavu-core
 )
 
