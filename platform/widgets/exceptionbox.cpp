@@ -9,7 +9,7 @@ namespace {
 
 // Very long texts are shown as their start and end around an ellipsis; the clipboard
 // still gets the whole text.
-constexpr qsizetype ShownEnds = 120;
+constexpr qsizetype ShownEnds = 80;
 
 QString Shortened(const QString& Text)
 {

@@ -2,10 +2,13 @@
 
 #include "label.h"
 
+#include <limits>
+
 TLabeledEdit::TLabeledEdit(TForm* Owner, const TBounds& Bounds, const QString& Caption)
     : QLineEdit(Owner), FEditLabel(new TLabel(Owner, Caption))
 {
     setAccessibleName(Caption);
+    setMaxLength(std::numeric_limits<int>::max());
     FEditLabel->setBuddy(this);
     setGeometry(Owner->Scale(Bounds));
     PlaceLabel();

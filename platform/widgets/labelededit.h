@@ -1,7 +1,7 @@
 #pragma once
 
-// A one-line text field with its caption 3 pixels above it. The caption is the field's buddy
-// and follows the field wherever it moves or however it is resized.
+// A one-line text field without a length limit, with its caption 3 pixels above it. The caption is
+// the field's buddy and follows the field wherever it moves or however it is resized.
 
 #include "form.h"
 

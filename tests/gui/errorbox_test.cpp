@@ -1,5 +1,3 @@
-#include "errorbox_test.h"
-
 #include "application.h"
 #include "exceptionbox.h"
 #include "windowfixture.h"
@@ -8,6 +6,27 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+
+// The box that shows a conversion error, and what the window is like after it closes.
+class ErrorBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void ShowsTheMessageWithAFullStop();
+    void KeepsTheLinesAndGivesTheFocusBack();
+    void CopiesItselfAsPlainText();
+    void FullStopRule_data();
+    void FullStopRule();
+    void TitleComesFromTheProgramFile_data();
+    void TitleComesFromTheProgramFile();
+
+private:
+    std::unique_ptr<TForm1> W;
+};
 
 namespace {
 
@@ -161,3 +180,6 @@ void ErrorBoxTest::TitleComesFromTheProgramFile()
     QFETCH(QString, title);
     QCOMPARE(TApplication::TitleFromProgramFile(path), title);
 }
+
+NODNOK_WINDOW_TEST_MAIN(ErrorBoxTest)
+#include "errorbox_test.moc"

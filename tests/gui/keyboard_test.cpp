@@ -1,5 +1,3 @@
-#include "keyboard_test.h"
-
 #include "windowfixture.h"
 
 #include <QClipboard>
@@ -7,6 +5,31 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+
+// Focus, keys and the mouse as a user drives the window, and the result list's behaviour.
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void TabCyclesThroughTheControls();
+    void ShiftTabCyclesBackwards();
+    void OnlyTheSelectedOptionTakesTheFocus();
+    void ArrowKeysChooseWithinTheGroup_data();
+    void ArrowKeysChooseWithinTheGroup();
+    void KeysRunTheCommandOnlyOnTheButton_data();
+    void KeysRunTheCommandOnlyOnTheButton();
+    void ClickingOkShowsTheResults_data();
+    void ClickingOkShowsTheResults();
+    void ResultListIsReadOnlyButCopyable();
+    void LongLinesWrapInTheResultList();
+
+private:
+    std::unique_ptr<TForm1> W;
+};
 
 namespace {
 
@@ -190,3 +213,6 @@ void KeyboardTest::LongLinesWrapInTheResultList()
     QCOMPARE(First.text(), QStringLiteral("2147483646 = 2^1 3^2 7^1 11^1 31^1 151^1 331^1 "));
     QVERIFY(First.layout()->lineCount() > 1);
 }
+
+NODNOK_WINDOW_TEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -1,11 +1,27 @@
-#include "layout_test.h"
-
 #include "windowfixture.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
+
+// Where every control stands, at the design text height and at another one, and the window's
+// fixed frame, start state and accessible names.
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ControlsStandWhereDesigned_data();
+    void ControlsStandWhereDesigned();
+    void CaptionsStandAboveTheirFields();
+    void CaptionsFollowTheirFields();
+    void OptionsFollowTheColumnRule();
+    void EverythingScalesWithTheTextHeight();
+    void WindowIsFixedSizeWithMinimiseAndCloseOnly();
+    void StartsCentredEmptyWithTheFirstOptionSelected();
+    void ControlsHaveAccessibleNames();
+};
 
 namespace {
 
@@ -148,3 +164,6 @@ void LayoutTest::ControlsHaveAccessibleNames()
     QCOMPARE(W->Button1->accessibleName(), QStringLiteral("Ok"));
     QCOMPARE(W->Memo1->accessibleName(), QStringLiteral("Результат:"));
 }
+
+NODNOK_WINDOW_TEST_MAIN(LayoutTest)
+#include "layout_test.moc"

@@ -4,6 +4,8 @@
 
 #include "unit1.h"
 
+#include "application.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -21,13 +23,14 @@ inline std::unique_ptr<TForm1> ShowFreshWindow()
     return Window;
 }
 
-// Runs Inspect on the modal box as soon as it is open (while something else blocks in its
-// event loop), then lets Inspect close it.
+// Runs Inspect on the modal box as soon as it is open and active (while something else
+// blocks in its event loop), then lets Inspect close it.
 inline void WhenModalBoxOpens(std::function<void(QWidget* Box)> Inspect)
 {
     auto* Poll = new QTimer;
     QObject::connect(Poll, &QTimer::timeout, [Poll, Inspect] {
-        if (QWidget* Box = QApplication::activeModalWidget()) {
+        QWidget* Box = QApplication::activeModalWidget();
+        if (Box && QApplication::activeWindow() == Box) {
             Poll->stop();
             Poll->deleteLater();
             Inspect(Box);
@@ -35,3 +38,13 @@ inline void WhenModalBoxOpens(std::function<void(QWidget* Box)> Inspect)
     });
     Poll->start(10);
 }
+
+// A test program for one test class, run under the program's own application object.
+#define NODNOK_WINDOW_TEST_MAIN(TestClass)                                                         \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        TApplication Program(argc, argv);                                                          \
+        Application->Initialize();                                                                 \
+        TestClass Test;                                                                            \
+        return QTest::qExec(&Test, argc, argv);                                                    \
+    }

@@ -1,0 +1,161 @@
+#include "windowfixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextBlock>
+
+// Huge pasted texts and a long run of commands leave the window usable and its memory flat.
+class RobustnessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void HugeValidTextGivesItsLine();
+    void HugeInvalidTextGivesAUsableBox();
+    void ManyCommandsKeepOnlyTheLastLinesAndFlatMemory();
+
+private:
+    std::unique_ptr<TForm1> W;
+};
+
+namespace {
+
+constexpr qsizetype Million = 1'000'000;
+
+void Paste(QLineEdit* Field, const QString& Text)
+{
+    QGuiApplication::clipboard()->setText(Text);
+    Field->setFocus();
+    Field->selectAll();
+    QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Resident memory of this process in KiB.
+long ResidentKiB()
+{
+    QFile Status("/proc/self/status");
+    if (!Status.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/status");
+    for (const QByteArray& Line : Status.readAll().split('\n')) {
+        if (Line.startsWith("VmRSS:"))
+            return Line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    qFatal("no VmRSS in /proc/self/status");
+}
+
+// Closes every error box as soon as it is shown, as a user pressing Enter would.
+class CloseEveryBox : public QObject
+{
+public:
+    CloseEveryBox() { qApp->installEventFilter(this); }
+    ~CloseEveryBox() override { qApp->removeEventFilter(this); }
+    int Closed = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show && qobject_cast<QMessageBox*>(Watched)) {
+            ++Closed;
+            QMetaObject::invokeMethod(static_cast<QWidget*>(Watched), &QWidget::close,
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+void ExpectTheWindowStillWorks(TForm1& W)
+{
+    W.L1->setText("4");
+    W.L2->setText("6");
+    W.RG->SetItemIndex(3);
+    QTest::mouseClick(W.Button1, Qt::LeftButton);
+    QCOMPARE(W.Memo1->toPlainText(), QStringLiteral("4 = 2^2 \n6 = 2^1 3^1 \nNOD=2\nNOK=12\n"));
+}
+
+} // namespace
+
+void RobustnessTest::init()
+{
+    W = ShowFreshWindow();
+}
+
+void RobustnessTest::cleanup()
+{
+    W.reset();
+}
+
+void RobustnessTest::HugeValidTextGivesItsLine()
+{
+    const QString Text = QString(Million, ' ') + "12";
+    Paste(W->L1, Text);
+    QCOMPARE(W->L1->text().size(), Million + 2);
+    W->L2->setText("18");
+    QTest::mouseClick(W->Button1, Qt::LeftButton);
+    QCOMPARE(W->Memo1->document()->firstBlock().text(), Text + " = 2^2 3^1 ");
+    QCOMPARE(W->Memo1->document()->firstBlock().next().text(), QStringLiteral("18 = 2^1 3^2 "));
+    ExpectTheWindowStillWorks(*W);
+}
+
+void RobustnessTest::HugeInvalidTextGivesAUsableBox()
+{
+    const QString Text = QString(Million, '7') + "x";
+    Paste(W->L1, Text);
+    QRect BoxGeometry;
+    QString Shown;
+    QString Copied;
+    WhenModalBoxOpens([&](QWidget* Widget) {
+        auto* Box = qobject_cast<QMessageBox*>(Widget);
+        BoxGeometry = Box->frameGeometry();
+        Shown = Box->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        Copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(W->Button1, Qt::LeftButton);
+
+    const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(Screen.contains(BoxGeometry), "the box must fit on the screen");
+    QVERIFY(BoxGeometry.width() >= 200 && BoxGeometry.height() >= 60);
+    QVERIFY(Shown.size() < 300);
+    QVERIFY(Shown.startsWith("'7777"));
+    QVERIFY(Shown.contains(QChar(0x2026)));
+    QVERIFY(Shown.endsWith("777x' is not a valid integer value."));
+    QVERIFY(Copied.contains("\n'" + Text + "' is not a valid integer value.\n"));
+    QVERIFY(W->Memo1->toPlainText().isEmpty());
+    ExpectTheWindowStillWorks(*W);
+}
+
+// Valid, invalid and empty fields in turn; the list holds only the last command's lines.
+void RobustnessTest::ManyCommandsKeepOnlyTheLastLinesAndFlatMemory()
+{
+    CloseEveryBox Closer;
+    W->RG->SetItemIndex(3);
+    const QString Firsts[] = {"2147302777", "12x", ""};
+    const auto RunCommands = [&](int Count) {
+        for (int I = 0; I < Count; ++I) {
+            W->L1->setText(Firsts[I % 3]);
+            W->L2->setText(QString::number(I + 1));
+            QTest::mouseClick(W->Button1, Qt::LeftButton);
+        }
+    };
+    RunCommands(300);
+    const long Before = ResidentKiB();
+    RunCommands(10'000);
+    const long After = ResidentKiB();
+    qInfo("resident memory before %ld KiB, after 10000 commands %ld KiB", Before, After);
+
+    QCOMPARE(W->Memo1->toPlainText(),
+             QStringLiteral("2147302777 = 46327^1 46351^1 \n10000 = 2^4 5^4 \nNOD=1\n"
+                            "NOK=21473027770000\n"));
+    QVERIFY(Closer.Closed >= 6600);
+    QVERIFY2(After - Before < 20 * 1024, "memory must stay flat over many commands");
+}
+
+NODNOK_WINDOW_TEST_MAIN(RobustnessTest)
+#include "robustness_test.moc"
