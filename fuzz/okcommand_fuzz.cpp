@@ -116,7 +116,14 @@ void CheckNoMoreLines(const std::vector<std::string>& Got, std::size_t Next)
     FuzzCheck(Got.size() == Next, "lines appended after the conversion error");
 }
 
-void Check(const std::string& Text1, const std::string& Text2, int Option)
+struct Outcome
+{
+    std::vector<std::string> Lines;
+    std::optional<std::string> Error; // the message of the conversion error, if one was raised
+};
+
+// OkCommand on a list holding a stale line, which it must clear.
+Outcome Run(const std::string& Text1, const std::string& Text2, int Option)
 {
     TStringList Lines;
     Lines.Add("a line left from before");
@@ -128,7 +135,12 @@ void Check(const std::string& Text1, const std::string& Text2, int Option)
     } catch (...) {
         FuzzCheck(false, "OkCommand raised something other than EConvertError");
     }
-    const std::vector<std::string>& Got = Lines.Lines();
+    return {Lines.Lines(), Error};
+}
+
+void Check(const std::string& Text1, const std::string& Text2, int Option)
+{
+    const auto [Got, Error] = Run(Text1, Text2, Option);
     std::size_t Next = 0;
     std::uint64_t Magnitudes[2] = {};
     for (const std::string* Text : {&Text1, &Text2}) {
