@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
+    clang libclang-rt-14-dev
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
     libx11-dev
