@@ -154,7 +154,11 @@ void RobustnessTest::ManyCommandsKeepOnlyTheLastLinesAndFlatMemory()
              QStringLiteral("2147302777 = 46327^1 46351^1 \n10000 = 2^4 5^4 \nNOD=1\n"
                             "NOK=21473027770000\n"));
     QVERIFY(Closer.Closed >= 6600);
+#ifdef __SANITIZE_ADDRESS__
+    qInfo("memory growth not checked: AddressSanitizer holds freed memory in quarantine");
+#else
     QVERIFY2(After - Before < 20 * 1024, "memory must stay flat over many commands");
+#endif
 }
 
 NODNOK_WINDOW_TEST_MAIN(RobustnessTest)
