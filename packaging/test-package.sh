@@ -2,7 +2,8 @@
 # Builds the Debian package from a build tree and checks it as a desktop would see it: control
 # fields and library dependencies found by dpkg-shlibdeps, exactly the expected files with their
 # owners and modes, valid menu entry and AppStream metadata, icons of the right kinds, and the
-# installed program opening its window on its own Xvfb server and closing cleanly.
+# installed program opening its window on its own Xvfb server and session bus, as in a desktop
+# session, and closing cleanly.
 # Usage: test-package.sh BUILD_DIR VERSION APP_ID CLOSEWINDOW
 set -euo pipefail
 build=$1
@@ -12,9 +13,11 @@ closewindow=$4
 
 work=$(mktemp -d)
 xvfb_pid=""
+bus_pid=""
 app_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -81,10 +84,16 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$wor
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" \
+    2>"$work/bus.log" || fail "no session bus: $(cat "$work/bus.log")"
+bus_pid=$(cat "$work/bus.pid")
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 "$root/usr/bin/$program" >"$work/nodnok.log" 2>&1 &
 app_pid=$!
