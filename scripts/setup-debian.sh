@@ -10,6 +10,7 @@ packages=(
     libx11-dev
     xvfb xdotool xclip x11-utils fonts-noto-mono
     fonts-dejavu-core
+    qt6-svg-dev desktop-file-utils appstream dpkg-dev file dbus-daemon
 )
 
 missing=()

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree and checks it as a desktop would see it: control
+# fields and library dependencies found by dpkg-shlibdeps, exactly the expected files with their
+# owners and modes, valid menu entry and AppStream metadata, icons of the right kinds, and the
+# installed program opening its window on its own Xvfb server and session bus, as in a desktop
+# session, and closing cleanly.
+# Usage: test-package.sh BUILD_DIR VERSION APP_ID CLOSEWINDOW
+set -euo pipefail
+build=$1
+version=$2
+id=$3
+closewindow=$4
+
+work=$(mktemp -d)
+xvfb_pid=""
+bus_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$work/cpack.log")"
+deb="$work/out/nodnok_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $(basename "$deb") among: $(ls "$work/out")"
+echo "built $(basename "$deb")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = nodnok ] || fail "package name is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "package version is $(field Version)"
+[ "$(field Section)" = math ] || fail "section is $(field Section)"
+[ -n "$(field Maintainer)" ] || fail "no maintainer"
+depends=$(field Depends)
+echo "Depends: $depends"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+    [[ ", $depends" == *", $library (>= "* ]] || fail "Depends has no versioned $library"
+done
+
+expected=$(LC_ALL=C sort -k3 <<EOF
+-rwxr-xr-x root/root ./usr/bin/nodnok
+-rw-r--r-- root/root ./usr/share/applications/$id.desktop
+-rw-r--r-- root/root ./usr/share/doc/nodnok/copyright
+-rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/$id.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/$id.svg
+-rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml
+EOF
+)
+listing=$(dpkg-deb --contents "$deb")
+files=$(awk '$1 !~ /^d/ { print $1, $2, $6 }' <<<"$listing" | LC_ALL=C sort -k3)
+[ "$files" = "$expected" ] || fail "package files differ:
+$(diff <(echo "$expected") <(echo "$files") || true)"
+awk '$2 != "root/root" { bad = 1; print } END { exit bad }' <<<"$listing" >&2 ||
+    fail "entries not owned by root"
+echo "files, owners and modes as expected"
+
+root=$work/root
+dpkg-deb --extract "$deb" "$root"
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
+appstreamcli validate-tree --no-net "$root"
+newest_release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[ "$newest_release" = "$version" ] || fail "newest release in the metainfo is $newest_release"
+
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(key Icon)" = "$id" ] || fail "desktop Icon is $(key Icon)"
+file -b "$root/usr/bin/nodnok" | grep -Eq '^ELF .*, stripped$' ||
+    fail "program is $(file -b "$root/usr/bin/nodnok")"
+file -b "$root/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -q '^PNG image data, 32 x 32,' ||
+    fail "32x32 icon is $(file -b "$root/usr/share/icons/hicolor/32x32/apps/$id.png")"
+file -b "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q '^SVG' ||
+    fail "scalable icon is $(file -b "$root/usr/share/icons/hicolor/scalable/apps/$id.svg")"
+program=$(key Exec)
+[ -x "$root/usr/bin/$program" ] || fail "desktop Exec=$program is not in usr/bin"
+echo "menu entry, metadata and icons valid"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" \
+    2>"$work/bus.log" || fail "no session bus: $(cat "$work/bus.log")"
+bus_pid=$(cat "$work/bus.pid")
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+"$root/usr/bin/$program" >"$work/nodnok.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^НОД и НОК$' | head -n1)
+[ -n "$window" ] || fail "the installed program showed no window: $(cat "$work/nodnok.log")"
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+[ "$wm_class" = "$(key StartupWMClass)" ] ||
+    fail "window class $wm_class is not the desktop StartupWMClass $(key StartupWMClass)"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
+sleep 1
+kill -0 "$app_pid" 2>/dev/null || fail "the installed program ended by itself"
+echo "installed program shows its window with class $wm_class and its icon"
+
+"$closewindow" "$window"
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the installed program did not end when its window closed"
+wait "$app_pid" && status=0 || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the installed program exited with $status"
+[ ! -s "$work/nodnok.log" ] || fail "the installed program printed: $(cat "$work/nodnok.log")"
+echo "closed cleanly with no output"
