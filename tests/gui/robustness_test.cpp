@@ -1,9 +1,7 @@
 #include "windowfixture.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTextBlock>
 
@@ -35,39 +33,6 @@ void Paste(QLineEdit* Field, const QString& Text)
     Field->selectAll();
     QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
 }
-
-// Resident memory of this process in KiB.
-long ResidentKiB()
-{
-    QFile Status("/proc/self/status");
-    if (!Status.open(QIODevice::ReadOnly))
-        qFatal("cannot read /proc/self/status");
-    for (const QByteArray& Line : Status.readAll().split('\n')) {
-        if (Line.startsWith("VmRSS:"))
-            return Line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    qFatal("no VmRSS in /proc/self/status");
-}
-
-// Closes every error box as soon as it is shown, as a user pressing Enter would.
-class CloseEveryBox : public QObject
-{
-public:
-    CloseEveryBox() { qApp->installEventFilter(this); }
-    ~CloseEveryBox() override { qApp->removeEventFilter(this); }
-    int Closed = 0;
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::Show && qobject_cast<QMessageBox*>(Watched)) {
-            ++Closed;
-            QMetaObject::invokeMethod(static_cast<QWidget*>(Watched), &QWidget::close,
-                                      Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 
 void ExpectTheWindowStillWorks(TForm1& W)
 {

@@ -7,9 +7,12 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -37,6 +40,43 @@ inline void WhenModalBoxOpens(std::function<void(QWidget* Box)> Inspect)
         }
     });
     Poll->start(10);
+}
+
+// Closes every message box as soon as it is shown, as a user pressing Enter would, and
+// notes when the last one appeared.
+class CloseEveryBox : public QObject
+{
+public:
+    CloseEveryBox() { qApp->installEventFilter(this); }
+    ~CloseEveryBox() override { qApp->removeEventFilter(this); }
+
+    int Closed = 0;
+    std::chrono::steady_clock::time_point LastShown;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show && qobject_cast<QMessageBox*>(Watched)) {
+            ++Closed;
+            LastShown = std::chrono::steady_clock::now();
+            QMetaObject::invokeMethod(static_cast<QWidget*>(Watched), &QWidget::close,
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+// Resident memory of this process in KiB, -1 where /proc does not tell.
+inline long ResidentKiB()
+{
+    QFile Status("/proc/self/status");
+    if (!Status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& Line : Status.readAll().split('\n')) {
+        if (Line.startsWith("VmRSS:"))
+            return Line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
 }
 
 // A test program for one test class, run under the program's own application object.
