@@ -3,7 +3,9 @@
 #include "pollardbrent.h"
 #include "primality.h"
 
+#include <algorithm>
 #include <bit>
+#include <span>
 
 namespace {
 
@@ -12,11 +14,16 @@ namespace {
 struct TrialDivisor
 {
     std::uint32_t Prime;
+    std::uint32_t Square;
     std::uint32_t Inverse;
     std::uint32_t Limit;
 };
 
-constexpr std::uint32_t TrialBound = 256;
+// Every number is tried by the primes below FirstBound; the primes up to TrialBound only divide
+// a cofactor known to be composite. 1291^3 > 2^31, so after them such a cofactor is the
+// product of exactly two primes.
+constexpr std::uint32_t FirstBound = 256;
+constexpr std::uint32_t TrialBound = 1291;
 
 constexpr bool IsSmallPrime(std::uint32_t N)
 {
@@ -25,6 +32,14 @@ constexpr bool IsSmallPrime(std::uint32_t N)
             return false;
     }
     return N >= 2;
+}
+
+constexpr std::size_t OddPrimesBelow(std::uint32_t Bound)
+{
+    std::size_t Count = 0;
+    for (std::uint32_t P = 3; P < Bound; P += 2)
+        Count += IsSmallPrime(P) ? 1u : 0u;
+    return Count;
 }
 
 constexpr std::uint32_t InverseModR(std::uint32_t P)
@@ -36,16 +51,19 @@ constexpr std::uint32_t InverseModR(std::uint32_t P)
 }
 
 constexpr auto TrialDivisors = [] {
-    std::array<TrialDivisor, 53> Table{}; // the odd primes below TrialBound
+    std::array<TrialDivisor, OddPrimesBelow(TrialBound)> Table{};
     std::size_t Count = 0;
     for (std::uint32_t P = 3; P < TrialBound; P += 2) {
         if (IsSmallPrime(P))
-            Table[Count++] = {P, InverseModR(P), UINT32_MAX / P};
+            Table[Count++] = {P, P * P, InverseModR(P), UINT32_MAX / P};
     }
     return Table;
 }();
 
-// Appends factors to a table; primes arrive in ascending order except from SplitLarge.
+constexpr std::span FirstDivisors{TrialDivisors.data(), OddPrimesBelow(FirstBound)};
+constexpr std::span LaterDivisors = std::span{TrialDivisors}.subspan(FirstDivisors.size());
+
+// Appends factors to a table in the order they come, which is ascending.
 class FactorSink
 {
 public:
@@ -62,57 +80,12 @@ private:
     int FCount = 0;
 };
 
-// Primes of an odd N without factors below TrialBound, kept in ascending order with repeats.
-// Such an N below 2^32 has at most three prime factors.
-class LargePrimes
+// Divides out the given odd primes, stopping at the first whose square exceeds what is left;
+// returns the cofactor.
+std::uint32_t DivideOut(std::uint32_t N, std::span<const TrialDivisor> Divisors, FactorSink& Sink)
 {
-public:
-    explicit LargePrimes(std::uint32_t N) { Split(N); }
-
-    void AddTo(FactorSink& Sink)
-    {
-        for (std::size_t I = 0; I < FCount;) {
-            std::size_t J = I;
-            while (J < FCount && FPrimes[J] == FPrimes[I])
-                ++J;
-            Sink.Add(FPrimes[I], static_cast<int>(J - I));
-            I = J;
-        }
-    }
-
-private:
-    void Split(std::uint32_t N)
-    {
-        if (N < TrialBound * TrialBound || IsOddPrimeWithoutSmallFactors(N)) {
-            InsertInOrder(N);
-            return;
-        }
-        const std::uint32_t D = FindDivisor(N);
-        Split(D);
-        Split(N / D);
-    }
-
-    void InsertInOrder(std::uint32_t Prime)
-    {
-        std::size_t I = FCount++;
-        for (; I > 0 && FPrimes[I - 1] > Prime; --I)
-            FPrimes[I] = FPrimes[I - 1];
-        FPrimes[I] = Prime;
-    }
-
-    std::array<std::uint32_t, 3> FPrimes{};
-    std::size_t FCount = 0;
-};
-
-// Divides out every trial prime; returns the cofactor, which has no prime below TrialBound.
-std::uint32_t DivideOutSmallPrimes(std::uint32_t N, FactorSink& Sink)
-{
-    if (const int Twos = std::countr_zero(N); Twos > 0) {
-        Sink.Add(2, Twos);
-        N >>= Twos;
-    }
-    for (const TrialDivisor& D : TrialDivisors) {
-        if (D.Prime * D.Prime > N)
+    for (const TrialDivisor& D : Divisors) {
+        if (D.Square > N)
             break;
         if (N * D.Inverse > D.Limit)
             continue;
@@ -126,6 +99,31 @@ std::uint32_t DivideOutSmallPrimes(std::uint32_t N, FactorSink& Sink)
     return N;
 }
 
+// Adds the primes of N > 1, which has none below FirstBound.
+void AddLargePrimes(std::uint32_t N, FactorSink& Sink)
+{
+    if (N < FirstBound * FirstBound || IsOddPrimeWithoutSmallFactors(N)) {
+        Sink.Add(N, 1);
+        return;
+    }
+    const std::uint32_t Cofactor = DivideOut(N, LaterDivisors, Sink);
+    if (Cofactor == 1)
+        return;
+    if (Cofactor < TrialBound * TrialBound ||
+        (Cofactor != N && IsOddPrimeWithoutSmallFactors(Cofactor))) {
+        Sink.Add(Cofactor, 1);
+        return;
+    }
+    const std::uint32_t P = FindDivisor(Cofactor);
+    const std::uint32_t Q = Cofactor / P;
+    if (P == Q) {
+        Sink.Add(P, 2);
+    } else {
+        Sink.Add(std::min(P, Q), 1);
+        Sink.Add(std::max(P, Q), 1);
+    }
+}
+
 } // namespace
 
 int Factorize(std::uint32_t N, TFactorTable& Table)
@@ -133,8 +131,12 @@ int Factorize(std::uint32_t N, TFactorTable& Table)
     FactorSink Sink(Table);
     if (N < 2)
         return 0;
-    const std::uint32_t Cofactor = DivideOutSmallPrimes(N, Sink);
-    if (Cofactor > 1)
-        LargePrimes(Cofactor).AddTo(Sink);
+    if (const int Twos = std::countr_zero(N); Twos > 0) {
+        Sink.Add(2, Twos);
+        N >>= Twos;
+    }
+    N = DivideOut(N, FirstDivisors, Sink);
+    if (N > 1)
+        AddLargePrimes(N, Sink);
     return Sink.Count();
 }
