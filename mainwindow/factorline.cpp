@@ -2,16 +2,12 @@
 
 #include <charconv>
 
-namespace {
-
-void AppendDecimal(std::string& Line, std::int32_t Value)
+void AppendDecimal(std::string& Line, std::int64_t Value)
 {
-    char Digits[12];
+    char Digits[20];
     const auto End = std::to_chars(Digits, Digits + sizeof Digits, Value).ptr;
     Line.append(Digits, End);
 }
-
-} // namespace
 
 std::uint32_t Magnitude(Integer V)
 {

@@ -40,12 +40,11 @@ std::int64_t SharedPrimePowers(const TFactorTable& Factors1, int Count1,
     return Nod;
 }
 
-void AppendResults(int ItemIndex, std::int64_t Nod, std::int64_t Nok, TStrings& Lines)
+void AppendResult(const char* Name, std::int64_t Value, std::string& Line, TStrings& Lines)
 {
-    if (ItemIndex == roNod || ItemIndex == roNodAndNok)
-        Lines.Add("NOD=" + IntToStr(Nod));
-    if (ItemIndex == roNok || ItemIndex == roNodAndNok)
-        Lines.Add("NOK=" + IntToStr(Nok));
+    Line.assign(Name);
+    AppendDecimal(Line, Value);
+    Lines.Add(Line);
 }
 
 } // namespace
@@ -71,5 +70,8 @@ void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex
     if (V1 == 0 || V2 == 0)
         Nod = std::int64_t{Magnitude(V1)} + Magnitude(V2);
     const std::int64_t Nok = Nod == 0 ? 0 : std::int64_t{Magnitude(V1)} * Magnitude(V2) / Nod;
-    AppendResults(ItemIndex, Nod, Nok, Lines);
+    if (ItemIndex == roNod || ItemIndex == roNodAndNok)
+        AppendResult("NOD=", Nod, Line, Lines);
+    if (ItemIndex == roNok || ItemIndex == roNodAndNok)
+        AppendResult("NOK=", Nok, Line, Lines);
 }
