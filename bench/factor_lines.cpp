@@ -4,7 +4,6 @@
 
 #include "factorline.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -23,7 +22,7 @@ std::string ReadAll(std::FILE* In)
 
 bool IsBlank(char C)
 {
-    return std::isspace(static_cast<unsigned char>(C)) != 0;
+    return C == ' ' || (C >= '\t' && C <= '\r'); // the blanks of the C locale
 }
 
 void Write(const std::string& Out)

@@ -1,7 +1,8 @@
 // Makes and checks the table of strong-test bases in number/primebases.h.
 //
-//   prime_bases             checks IsOddPrimeWithoutSmallFactors against a sieve for every odd
-//                           N in [67^2, 2^31) without a prime factor up to 61 (about 3 * 10^8)
+//   prime_bases [LIMIT]     checks IsOddPrimeWithoutSmallFactors against a sieve for every odd
+//                           N in [67^2, LIMIT) without a prime factor up to 61; LIMIT defaults
+//                           to 2^31, the whole range (about 2.8 * 10^8 numbers)
 //   prime_bases --generate  prints a table: for each slot, the least base below 67^2 that no
 //                           composite of the slot passes
 //
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr std::uint32_t First = 67 * 67;
-constexpr std::uint64_t End = std::uint64_t{1} << 31;
+constexpr std::uint64_t WholeRange = std::uint64_t{1} << 31;
 constexpr std::uint32_t LargestSmallPrime = 61;
 constexpr std::uint64_t SegmentSpan = std::uint64_t{1} << 22; // numbers per segment
 constexpr std::uint32_t SlotCount = 256;
@@ -71,7 +73,7 @@ std::vector<unsigned char> SieveSegment(std::uint64_t Low, std::uint64_t High,
 
 // Calls Visit(N, IsPrime) for every odd N in [First, End) without a prime factor up to 61,
 // segments shared out among the threads.
-void ForEachCandidate(const std::function<void(std::uint32_t, bool)>& Visit)
+void ForEachCandidate(std::uint64_t End, const std::function<void(std::uint32_t, bool)>& Visit)
 {
     const auto Primes = PrimesUpTo(46341);
     std::atomic<std::uint64_t> NextSegment{0};
@@ -95,20 +97,20 @@ void ForEachCandidate(const std::function<void(std::uint32_t, bool)>& Visit)
         T.join();
 }
 
-int Check()
+int Check(std::uint64_t End)
 {
     std::atomic<std::uint64_t> Primes{0};
     std::atomic<std::uint64_t> Composites{0};
     std::atomic<std::uint64_t> Wrong{0};
-    ForEachCandidate([&](std::uint32_t N, bool IsPrime) {
+    ForEachCandidate(End, [&](std::uint32_t N, bool IsPrime) {
         ++(IsPrime ? Primes : Composites);
         if (IsOddPrimeWithoutSmallFactors(N) != IsPrime && Wrong++ < 10)
             std::printf("wrong for %u (%s)\n", N, IsPrime ? "prime" : "composite");
     });
-    std::printf("checked %llu primes and %llu composites in [%u, 2^31): %llu wrong\n",
+    std::printf("checked %llu primes and %llu composites in [%u, %llu): %llu wrong\n",
                 static_cast<unsigned long long>(Primes),
                 static_cast<unsigned long long>(Composites), First,
-                static_cast<unsigned long long>(Wrong));
+                static_cast<unsigned long long>(End), static_cast<unsigned long long>(Wrong));
     return Wrong == 0 ? 0 : 1;
 }
 
@@ -141,7 +143,7 @@ int Generate()
 {
     std::vector<std::vector<std::uint32_t>> Slots(SlotCount);
     std::vector<std::mutex> Locks(SlotCount);
-    ForEachCandidate([&](std::uint32_t N, bool IsPrime) {
+    ForEachCandidate(WholeRange, [&](std::uint32_t N, bool IsPrime) {
         if (IsPrime)
             return;
         const std::size_t Slot = PrimeBaseSlot(N);
@@ -180,7 +182,9 @@ int main(int Argc, char** Argv)
     if (Argc == 2 && std::strcmp(Argv[1], "--generate") == 0)
         return Generate();
     if (Argc == 1)
-        return Check();
-    std::fprintf(stderr, "usage: %s [--generate]\n", Argv[0]);
+        return Check(WholeRange);
+    if (Argc == 2 && Argv[1][0] != '-')
+        return Check(std::min<std::uint64_t>(WholeRange, std::strtoull(Argv[1], nullptr, 10)));
+    std::fprintf(stderr, "usage: %s [--generate | LIMIT]\n", Argv[0]);
     return 2;
 }

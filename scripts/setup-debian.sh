@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
     xvfb xdotool x11-utils
+    hyperfine
     fonts-dejavu-core
 )
 
