@@ -19,6 +19,7 @@ struct TrialBlock
     std::array<std::uint32_t, BlockSize> Prime{};
     std::array<std::uint32_t, BlockSize> Inverse{};
     std::array<std::uint32_t, BlockSize> Limit{};
+    std::uint32_t LeastSquare = 0; // Prime[0]^2: below it, N without smaller primes is 1 or prime
 };
 
 // Every number is tried by the first FirstBlocks blocks (the odd primes up to 269); the rest,
@@ -65,6 +66,8 @@ constexpr auto TrialBlocks = [] {
         B.Prime[K] = P;
         B.Inverse[K] = InverseModR(P);
         B.Limit[K] = UINT32_MAX / P;
+        if (K == 0)
+            B.LeastSquare = P * P;
     }
     return Blocks;
 }();
@@ -104,7 +107,7 @@ bool AnyDivides(std::uint32_t N, const TrialBlock& B)
 std::uint32_t DivideOut(std::uint32_t N, std::span<const TrialBlock> Blocks, FactorSink& Sink)
 {
     for (const TrialBlock& B : Blocks) {
-        if (B.Prime[0] * B.Prime[0] > N)
+        if (B.LeastSquare > N)
             break;
         if (!AnyDivides(N, B))
             continue;
