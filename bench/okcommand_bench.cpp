@@ -36,15 +36,10 @@ void BM_PrimeAndMinimum(benchmark::State& State)
     RunPair(State, "2147395591", "-2147483648");
 }
 
-void BM_RandomPairs(benchmark::State& State)
+using TextPairs = std::vector<std::pair<std::string, std::string>>;
+
+void RunPairs(benchmark::State& State, const TextPairs& Pairs)
 {
-    std::mt19937 Random(42);
-    std::uniform_int_distribution<std::int32_t> Any(INT32_MIN, INT32_MAX);
-    std::vector<std::pair<std::string, std::string>> Pairs(4096);
-    for (auto& [A, B] : Pairs) {
-        A = std::to_string(Any(Random));
-        B = std::to_string(Any(Random));
-    }
     TStringList Lines;
     std::size_t Next = 0;
     for (auto _ : State) {
@@ -52,6 +47,18 @@ void BM_RandomPairs(benchmark::State& State)
         OkCommand(A, B, roNodAndNok, Lines);
         benchmark::DoNotOptimize(Lines.Lines().data());
     }
+}
+
+void BM_RandomPairs(benchmark::State& State)
+{
+    std::mt19937 Random(42);
+    std::uniform_int_distribution<std::int32_t> Any(INT32_MIN, INT32_MAX);
+    TextPairs Pairs(4096);
+    for (auto& [A, B] : Pairs) {
+        A = std::to_string(Any(Random));
+        B = std::to_string(Any(Random));
+    }
+    RunPairs(State, Pairs);
 }
 
 bool IsPrimeByTrialDivision(std::uint32_t N)
@@ -120,6 +127,16 @@ void BM_FactorizeDistantTwoPrimeProducts(benchmark::State& State)
     RunFactorize(State, TwoPrimeProducts(20000, 46341));
 }
 
+// Pairs of the products above: the slowest kind of input the Ok command has.
+void BM_DistantTwoPrimeProductPairs(benchmark::State& State)
+{
+    const auto Products = TwoPrimeProducts(20000, 46341);
+    TextPairs Pairs(Products.size() / 2);
+    for (std::size_t I = 0; I < Pairs.size(); ++I)
+        Pairs[I] = {std::to_string(Products[2 * I]), std::to_string(Products[2 * I + 1])};
+    RunPairs(State, Pairs);
+}
+
 } // namespace
 
 BENCHMARK(BM_LargestPrimes);
@@ -130,5 +147,6 @@ BENCHMARK(BM_FactorizeRandom);
 BENCHMARK(BM_FactorizeLargePrimes);
 BENCHMARK(BM_FactorizeTwoPrimeProducts);
 BENCHMARK(BM_FactorizeDistantTwoPrimeProducts);
+BENCHMARK(BM_DistantTwoPrimeProductPairs);
 
 BENCHMARK_MAIN();
