@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and idle memory of the program next to a bare Qt window of the same size, under
 # a private Xvfb. Start-up: from starting the process until its window is mapped (seen by
-# xdotool, polled without pause), median of RUNS runs. Memory: VmRSS of the idle window half a
-# second after it is mapped, median of the same runs.
+# xdotool, polled without pause), median of RUNS runs taken in turn with the baseline's. Memory:
+# VmRSS of the idle window half a second after it is mapped, median of the same runs.
 #
 # Usage: bench/startup.sh [BUILD_DIR]    (default build/default)
 # Environment: PROGRAM, TITLE     the program and its window title
@@ -31,7 +31,10 @@ xvfb_pid=""
 app_pid=""
 cleanup() {
     [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -77,22 +80,24 @@ measure_once() {
     echo "$((mapped - start)) $rss"
 }
 
-# Median start-up in ms and median VmRSS in kB of RUNS runs.
-measure() {
-    local exe=$1 name=$2
-    for _ in $(seq "$runs"); do
-        measure_once "$exe" "$name"
-    done >"$work/runs.txt"
+# Medians of a file of runs: start-up in ms and VmRSS in kB.
+medians() {
     local ms kb
-    ms=$(awk '{ print $1 / 1000 }' "$work/runs.txt" | median)
-    kb=$(awk '{ print $2 }' "$work/runs.txt" | median)
+    ms=$(awk '{ print $1 / 1000 }' "$1" | median)
+    kb=$(awk '{ print $2 }' "$1" | median)
     echo "$ms $kb"
 }
 
-measure "$program" "$title" >"$work/program.txt"
-measure "$baseline" "$baseline_title" >"$work/baseline.txt"
-read -r program_ms program_kb <"$work/program.txt"
-read -r baseline_ms baseline_kb <"$work/baseline.txt"
+# One unmeasured run of each warms Xvfb and the file cache; then the two alternate, so that
+# drift in the machine's speed falls on both alike.
+measure_once "$program" "$title" >/dev/null
+measure_once "$baseline" "$baseline_title" >/dev/null
+for _ in $(seq "$runs"); do
+    measure_once "$program" "$title" >>"$work/program-runs.txt"
+    measure_once "$baseline" "$baseline_title" >>"$work/baseline-runs.txt"
+done
+read -r program_ms program_kb < <(medians "$work/program-runs.txt")
+read -r baseline_ms baseline_kb < <(medians "$work/baseline-runs.txt")
 
 printf '%-16s %24s %20s\n' "" "start-up (median of $runs)" "memory (VmRSS)"
 printf '%-16s %21.1f ms %17d kB\n' "$(basename "$program")" "$program_ms" "$program_kb"
