@@ -63,7 +63,7 @@ void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex
     const auto Value2 = AppendFactorLine(Text2, Factors2, Count2, Line, Lines);
     std::int64_t Nod = SharedPrimePowers(Factors1, Count1, Factors2, Count2);
 
-    // Both texts are read again here; only an empty one can fail, and it does.
+    // An empty text is read only now, after the factor lines, and raises here.
     const Integer V1 = Value1 ? *Value1 : StrToInt(Text1);
     const Integer V2 = Value2 ? *Value2 : StrToInt(Text2);
     // gcd(0, n) = |n| and lcm(0, n) = 0; otherwise |V1| * |V2| / gcd fits in 62 bits.
