@@ -8,8 +8,9 @@
 
 namespace {
 
-// Greatest common divisor of A and odd B by the binary method. A - B wraps, but has as many
-// trailing zeros as |A - B|, so the next shift is known alongside the new pair.
+// Greatest common divisor of A and odd B by the binary method: each round takes at least one
+// bit off A * B, so at most 64 rounds. A - B wraps, but has as many trailing zeros as |A - B|,
+// so the next shift is known alongside the new pair.
 std::uint32_t OddGcd(std::uint32_t A, std::uint32_t B)
 {
     if (A == 0)
