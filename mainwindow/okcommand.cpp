@@ -1,103 +1,77 @@
 #include "okcommand.h"
 
+#include "factorline.h"
 #include "number.h"
 #include "sysutils.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <optional>
 
 namespace {
 
-std::uint32_t Magnitude(Integer V)
+// The value of a non-empty text, after its factor line is added.
+std::optional<Integer> AppendFactorLine(const std::string& Text, TFactorTable& Factors, int& Count,
+                                        std::string& Line, TStrings& Lines)
 {
-    return V < 0 ? 0u - static_cast<std::uint32_t>(V) : static_cast<std::uint32_t>(V);
-}
-
-// "p^e " for every factor; a negative number starts with the unit "-1^1 ".
-std::string FactorText(Integer V, const TFactorTable& Factors, int Count)
-{
-    std::string Text = V < 0 ? "-1^1 " : "";
-    for (int K = 0; K < Count; ++K) {
-        const TFactor& F = Factors[static_cast<std::size_t>(K)];
-        Text += IntToStr(F.Prime) + "^" + IntToStr(F.Exponent) + " ";
-    }
-    return Text;
-}
-
-void AppendFactorLine(const std::string& Text, TFactorTable& Factors, int& Count, TStrings& Lines)
-{
+    if (Text.empty())
+        return std::nullopt;
     const Integer V = StrToInt(Text);
-    Count = Factorize(Magnitude(V), Factors);
-    Lines.Add(Text + " = " + FactorText(V, Factors, Count));
+    Count = FactorLine(Text, V, Factors, Line);
+    Lines.Add(Line);
+    return V;
 }
 
-int Merge(const TFactorTable& Factors1, int Count1, const TFactorTable& Factors2, int Count2,
-          TFactorTable& Merged)
-{
-    const auto Tail = std::copy_n(Factors1.begin(), Count1, Merged.begin());
-    std::copy_n(Factors2.begin(), Count2, Tail);
-    return Count1 + Count2;
-}
-
-// Stable: equal primes keep their order.
-void BubbleSortByPrime(TFactorTable& Merged, int N)
-{
-    for (int Pass = 0; Pass < N - 1; ++Pass) {
-        for (std::size_t K = 0; K + 1 < static_cast<std::size_t>(N); ++K) {
-            if (Merged[K + 1].Prime < Merged[K].Prime)
-                std::swap(Merged[K], Merged[K + 1]);
-        }
-    }
-}
-
-// A prime of both numbers stands twice, side by side, in the sorted table.
-std::int64_t SharedPrimePowers(const TFactorTable& Merged, int N)
+// The product of the shared primes, each to its smaller exponent: a walk along both ascending
+// factor lists. A power of 2^31 wraps to -2^31 in IntPow; its magnitude is exact.
+std::int64_t SharedPrimePowers(const TFactorTable& Factors1, int Count1,
+                               const TFactorTable& Factors2, int Count2)
 {
     std::int64_t Nod = 1;
-    for (std::size_t K = 0; K + 1 < static_cast<std::size_t>(N); ++K) {
-        if (Merged[K].Prime == Merged[K + 1].Prime) {
-            const Integer Power =
-                IntPow(Merged[K].Prime, std::min(Merged[K].Exponent, Merged[K + 1].Exponent));
-            Nod *= Magnitude(Power); // a power of 2^31 wraps to -2^31: its magnitude is exact
-        }
+    for (std::size_t I = 0, J = 0;
+         I < static_cast<std::size_t>(Count1) && J < static_cast<std::size_t>(Count2);) {
+        const TFactor& A = Factors1[I];
+        const TFactor& B = Factors2[J];
+        if (A.Prime == B.Prime)
+            Nod *= Magnitude(IntPow(A.Prime, std::min(A.Exponent, B.Exponent)));
+        I += A.Prime <= B.Prime ? 1 : 0;
+        J += B.Prime <= A.Prime ? 1 : 0;
     }
     return Nod;
 }
 
-void AppendResults(int ItemIndex, std::int64_t Nod, std::int64_t Nok, TStrings& Lines)
+void AppendResult(const char* Name, std::int64_t Value, std::string& Line, TStrings& Lines)
 {
-    if (ItemIndex == roNod || ItemIndex == roNodAndNok)
-        Lines.Add("NOD=" + IntToStr(Nod));
-    if (ItemIndex == roNok || ItemIndex == roNodAndNok)
-        Lines.Add("NOK=" + IntToStr(Nok));
+    Line.assign(Name);
+    AppendDecimal(Line, Value);
+    Lines.Add(Line);
 }
 
 } // namespace
 
 void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex, TStrings& Lines)
 {
-    TFactorTable Factors1{};
-    TFactorTable Factors2{};
-    TFactorTable Merged{};
+    TFactorTable Factors1;
+    TFactorTable Factors2;
     int Count1 = 0;
     int Count2 = 0;
+    std::string Line;
+    Line.reserve(64);
 
     Lines.Clear();
-    if (!Text1.empty())
-        AppendFactorLine(Text1, Factors1, Count1, Lines);
-    if (!Text2.empty())
-        AppendFactorLine(Text2, Factors2, Count2, Lines);
+    const auto Value1 = AppendFactorLine(Text1, Factors1, Count1, Line, Lines);
+    const auto Value2 = AppendFactorLine(Text2, Factors2, Count2, Line, Lines);
+    std::int64_t Nod = SharedPrimePowers(Factors1, Count1, Factors2, Count2);
 
-    const int N = Merge(Factors1, Count1, Factors2, Count2, Merged);
-    BubbleSortByPrime(Merged, N);
-    std::int64_t Nod = SharedPrimePowers(Merged, N);
-
-    const Integer V1 = StrToInt(Text1);
-    const Integer V2 = StrToInt(Text2);
+    // An empty text is read only now, after the factor lines, and raises here.
+    const Integer V1 = Value1 ? *Value1 : StrToInt(Text1);
+    const Integer V2 = Value2 ? *Value2 : StrToInt(Text2);
     // gcd(0, n) = |n| and lcm(0, n) = 0; otherwise |V1| * |V2| / gcd fits in 62 bits.
     if (V1 == 0 || V2 == 0)
         Nod = std::int64_t{Magnitude(V1)} + Magnitude(V2);
     const std::int64_t Nok = Nod == 0 ? 0 : std::int64_t{Magnitude(V1)} * Magnitude(V2) / Nod;
-    AppendResults(ItemIndex, Nod, Nok, Lines);
+    if (ItemIndex == roNod || ItemIndex == roNodAndNok)
+        AppendResult("NOD=", Nod, Line, Lines);
+    if (ItemIndex == roNok || ItemIndex == roNodAndNok)
+        AppendResult("NOK=", Nok, Line, Lines);
 }

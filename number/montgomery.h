@@ -1,15 +1,17 @@
 #pragma once
 
-// Montgomery arithmetic modulo an odd 32-bit N with R = 2^32: products cost two
-// multiplications and no division. Residues are kept in [0, N).
+// Montgomery arithmetic modulo an odd N < 2^31 with R = 2^64: a product costs three
+// multiplications, no division and no final subtraction. Operands may be any values below 2^32;
+// results lie in [0, N], where N stands for 0 and every other value is the reduced residue.
 
 #include <cstdint>
 
-class Montgomery32
+class Montgomery
 {
 public:
-    explicit constexpr Montgomery32(std::uint32_t N)
-        : FN(N), FNInverse(InverseModR(N)), FOne(static_cast<std::uint32_t>((1ull << 32) % N))
+    explicit constexpr Montgomery(std::uint32_t N)
+        : FN(N), FNegInverse(0 - InverseModR(N)),
+          FOne(static_cast<std::uint32_t>((0 - std::uint64_t{N}) % N))
     {
     }
 
@@ -19,18 +21,12 @@ public:
 
     constexpr std::uint32_t ToMontgomery(std::uint32_t A) const
     {
-        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(A) << 32) % FN);
+        return static_cast<std::uint32_t>(std::uint64_t{A} * FOne % FN);
     }
 
     constexpr std::uint32_t Multiply(std::uint32_t A, std::uint32_t B) const
     {
-        return Reduce(static_cast<std::uint64_t>(A) * B);
-    }
-
-    constexpr std::uint32_t Add(std::uint32_t A, std::uint32_t B) const
-    {
-        const std::uint32_t Sum = A + B;
-        return (Sum < A || Sum >= FN) ? Sum - FN : Sum;
+        return Reduce(std::uint64_t{A} * B);
     }
 
     // A^E for A in Montgomery form, by binary exponentiation: O(log E) products.
@@ -46,25 +42,27 @@ public:
     }
 
 private:
-    // Newton's iteration doubles the correct low bits of N^-1 mod 2^32 each round.
-    static constexpr std::uint32_t InverseModR(std::uint32_t N)
+    __extension__ using UInt128 = unsigned __int128;
+
+    // Newton's iteration doubles the correct low bits of N^-1 mod 2^64 each round.
+    static constexpr std::uint64_t InverseModR(std::uint64_t N)
     {
-        std::uint32_t X = N; // correct to 3 bits for odd N
-        for (int Round = 0; Round < 4; ++Round)
+        std::uint64_t X = N; // correct to 3 bits for odd N
+        for (int Round = 0; Round < 5; ++Round)
             X *= 2 - N * X;
         return X;
     }
 
-    // T * R^-1 mod N for T < N * R. T - M*N is a multiple of R, so only the high words remain.
+    // T * R^-1 mod N for T < 2^64: T + M*N is a multiple of R below R * (N + 1), so its high
+    // word is at most N. Its low word is 0 exactly when T is, which gives the carry.
     constexpr std::uint32_t Reduce(std::uint64_t T) const
     {
-        const std::uint32_t M = static_cast<std::uint32_t>(T) * FNInverse;
-        const auto High = static_cast<std::uint32_t>(T >> 32);
-        const auto MNHigh = static_cast<std::uint32_t>((static_cast<std::uint64_t>(M) * FN) >> 32);
-        return High >= MNHigh ? High - MNHigh : High - MNHigh + FN;
+        const std::uint64_t M = T * FNegInverse;
+        const auto MNHigh = static_cast<std::uint32_t>((UInt128{M} * FN) >> 64);
+        return MNHigh + (T != 0 ? 1u : 0u);
     }
 
     std::uint32_t FN;
-    std::uint32_t FNInverse;
+    std::uint64_t FNegInverse;
     std::uint32_t FOne;
 };

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // True when X is prime; false for every X below 2.
-// Trial division by the primes up to 61, then a strong probable-prime test to the bases
-// 2, 7 and 61, which has no pseudoprime below 4,759,123,141 and so is exact for all X.
+// Trial division by the primes up to 61, then one strong probable-prime test to a base picked
+// by X's hash from a table that was checked against every composite in range (primality.h).
 bool IsPrime(std::int32_t X);
 
 // Base raised to the power Exp (Exp >= 0) by repeated multiplication, modulo 2^32.

@@ -1,7 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-// Exact primality of an odd N above 61 with no prime factor up to 61: strong probable-prime
-// test to the bases 2, 7 and 61 (no strong pseudoprime to all three below 4,759,123,141).
+// True when N passes the strong probable-prime test to Base: with N - 1 = D * 2^S and D odd,
+// Base^D = 1 or Base^(D * 2^K) = -1 (mod N) for some K < S. Every odd prime N > Base passes.
+bool IsStrongProbablePrime(std::uint32_t N, std::uint32_t Base);
+
+// Where the base for N stands in PrimeBases: the top 8 bits of N times an odd constant.
+constexpr std::size_t PrimeBaseSlot(std::uint32_t N)
+{
+    return (N * 0x9E3779B1u) >> 24;
+}
+
+// Exact primality of an odd N in [67^2, 2^31) with no prime factor up to 61: one strong test to
+// the base PrimeBases gives for N's slot. bench/prime_bases checks the table against every odd
+// composite of that range; all bases are below 67^2, so no prime of the range fails.
 bool IsOddPrimeWithoutSmallFactors(std::uint32_t N);

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     libx11-dev
     xvfb xdotool xclip x11-utils fonts-noto-mono
+    hyperfine
     fonts-dejavu-core
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file dbus-daemon
 )

@@ -7,6 +7,7 @@
 
 #include <numeric>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,33 @@ TEST(Factorize, HardCases)
     };
     for (std::uint32_t N : Cases)
         ExpectCompleteFactorization(N);
+}
+
+// Products of two primes where the factoriser changes method: just past the trial primes, and
+// close to the square root, where Fermat's steps take over from rho and then give way to it.
+TEST(Factorize, TwoPrimeProductsAtTheMethodBoundaries)
+{
+    std::vector<std::uint32_t> NearTrialBound;
+    std::vector<std::uint32_t> NearRoot;
+    for (std::uint32_t P = 1280; P < 1400; ++P) {
+        if (IsPrimeByTrialDivision(P))
+            NearTrialBound.push_back(P);
+    }
+    for (std::uint32_t P = 44000; P < 46341; ++P) {
+        if (IsPrimeByTrialDivision(P))
+            NearRoot.push_back(P);
+    }
+    for (std::uint32_t P : NearTrialBound) {
+        std::uint32_t Q = 2147483647u / P; // the largest prime that keeps P * Q in range
+        while (!IsPrimeByTrialDivision(Q))
+            --Q;
+        ExpectCompleteFactorization(P * Q);
+        ExpectCompleteFactorization(P * P);
+    }
+    for (std::size_t I = 0; I < NearRoot.size(); I += 7) {
+        for (std::size_t J = I; J < NearRoot.size(); J += 5)
+            ExpectCompleteFactorization(NearRoot[I] * NearRoot[J]);
+    }
 }
 
 TEST(Factorize, RandomValuesOverTheWholeRange)
