@@ -6,36 +6,45 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <utility>
 
 namespace {
 
-// The value of a non-empty text, after its factor line is added.
-std::optional<Integer> AppendFactorLine(const std::string& Text, TFactorTable& Factors, int& Count,
-                                        std::string& Line, TStrings& Lines)
+void AppendFactorLine(const std::string& Text, TFactorTable& Factors, int& Count, std::string& Line,
+                      TStrings& Lines)
 {
-    if (Text.empty())
-        return std::nullopt;
-    const Integer V = StrToInt(Text);
-    Count = FactorLine(Text, V, Factors, Line);
+    Count = FactorLine(Text, StrToInt(Text), Factors, Line);
     Lines.Add(Line);
-    return V;
 }
 
-// The product of the shared primes, each to its smaller exponent: a walk along both ascending
-// factor lists. A power of 2^31 wraps to -2^31 in IntPow; its magnitude is exact.
-std::int64_t SharedPrimePowers(const TFactorTable& Factors1, int Count1,
-                               const TFactorTable& Factors2, int Count2)
+int Merge(const TFactorTable& Factors1, int Count1, const TFactorTable& Factors2, int Count2,
+          TFactorTable& Merged)
+{
+    const auto Tail = std::copy_n(Factors1.begin(), Count1, Merged.begin());
+    std::copy_n(Factors2.begin(), Count2, Tail);
+    return Count1 + Count2;
+}
+
+// Stable: equal primes keep their order. At most 18 entries.
+void BubbleSortByPrime(TFactorTable& Merged, int N)
+{
+    for (int Pass = 0; Pass < N - 1; ++Pass) {
+        for (std::size_t K = 0; K + 1 < static_cast<std::size_t>(N); ++K) {
+            if (Merged[K + 1].Prime < Merged[K].Prime)
+                std::swap(Merged[K], Merged[K + 1]);
+        }
+    }
+}
+
+// A prime of both numbers stands twice, side by side, in the sorted table; the GCD takes it to
+// the smaller exponent. A power of 2^31 wraps to -2^31 in IntPow; its magnitude is exact.
+std::int64_t SharedPrimePowers(const TFactorTable& Merged, int N)
 {
     std::int64_t Nod = 1;
-    for (std::size_t I = 0, J = 0;
-         I < static_cast<std::size_t>(Count1) && J < static_cast<std::size_t>(Count2);) {
-        const TFactor& A = Factors1[I];
-        const TFactor& B = Factors2[J];
-        if (A.Prime == B.Prime)
-            Nod *= Magnitude(IntPow(A.Prime, std::min(A.Exponent, B.Exponent)));
-        I += A.Prime <= B.Prime ? 1 : 0;
-        J += B.Prime <= A.Prime ? 1 : 0;
+    for (std::size_t K = 0; K + 1 < static_cast<std::size_t>(N); ++K) {
+        if (Merged[K].Prime == Merged[K + 1].Prime)
+            Nod *= Magnitude(
+                IntPow(Merged[K].Prime, std::min(Merged[K].Exponent, Merged[K + 1].Exponent)));
     }
     return Nod;
 }
@@ -53,19 +62,25 @@ void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex
 {
     TFactorTable Factors1;
     TFactorTable Factors2;
+    TFactorTable Merged;
     int Count1 = 0;
     int Count2 = 0;
     std::string Line;
     Line.reserve(64);
 
     Lines.Clear();
-    const auto Value1 = AppendFactorLine(Text1, Factors1, Count1, Line, Lines);
-    const auto Value2 = AppendFactorLine(Text2, Factors2, Count2, Line, Lines);
-    std::int64_t Nod = SharedPrimePowers(Factors1, Count1, Factors2, Count2);
+    if (!Text1.empty())
+        AppendFactorLine(Text1, Factors1, Count1, Line, Lines);
+    if (!Text2.empty())
+        AppendFactorLine(Text2, Factors2, Count2, Line, Lines);
 
-    // An empty text is read only now, after the factor lines, and raises here.
-    const Integer V1 = Value1 ? *Value1 : StrToInt(Text1);
-    const Integer V2 = Value2 ? *Value2 : StrToInt(Text2);
+    const int N = Merge(Factors1, Count1, Factors2, Count2, Merged);
+    BubbleSortByPrime(Merged, N);
+    std::int64_t Nod = SharedPrimePowers(Merged, N);
+
+    // Both texts are read again: an empty one raises here, after the factor lines.
+    const Integer V1 = StrToInt(Text1);
+    const Integer V2 = StrToInt(Text2);
     // gcd(0, n) = |n| and lcm(0, n) = 0; otherwise |V1| * |V2| / gcd fits in 62 bits.
     if (V1 == 0 || V2 == 0)
         Nod = std::int64_t{Magnitude(V1)} + Magnitude(V2);

@@ -16,8 +16,8 @@ std::int32_t IntPow(std::int32_t Base, std::int32_t Exp);
 // One prime factor and its multiplicity.
 struct TFactor
 {
-    std::int32_t Prime = 0;
-    std::int32_t Exponent = 0;
+    std::int32_t Prime;
+    std::int32_t Exponent;
 };
 
 // Room for the distinct primes of any number; a 32-bit value has at most 9 of them.
