@@ -4,6 +4,8 @@
 //   number_sets two-prime-products COUNT   products of two primes in [45000, 46341]
 // Primes are found by plain trial division, independent of the code under test.
 
+#include "primesets.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,25 +15,6 @@
 #include <vector>
 
 namespace {
-
-bool IsPrimeByTrialDivision(std::uint32_t N)
-{
-    for (std::uint32_t D = 2; D * D <= N; ++D) {
-        if (N % D == 0)
-            return false;
-    }
-    return N >= 2;
-}
-
-std::vector<std::uint32_t> PrimesIn(std::uint32_t Low, std::uint32_t High)
-{
-    std::vector<std::uint32_t> Primes;
-    for (std::uint32_t N = Low; N <= High; ++N) {
-        if (IsPrimeByTrialDivision(N))
-            Primes.push_back(N);
-    }
-    return Primes;
-}
 
 std::vector<std::uint32_t> LargestPrimes(std::size_t Count)
 {

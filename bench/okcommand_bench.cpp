@@ -4,6 +4,7 @@
 
 #include "number.h"
 #include "okcommand.h"
+#include "primesets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,25 +60,6 @@ void BM_RandomPairs(benchmark::State& State)
         B = std::to_string(Any(Random));
     }
     RunPairs(State, Pairs);
-}
-
-bool IsPrimeByTrialDivision(std::uint32_t N)
-{
-    for (std::uint32_t D = 2; D * D <= N; ++D) {
-        if (N % D == 0)
-            return false;
-    }
-    return N >= 2;
-}
-
-std::vector<std::uint32_t> PrimesIn(std::uint32_t Low, std::uint32_t High)
-{
-    std::vector<std::uint32_t> Primes;
-    for (std::uint32_t N = Low; N <= High; ++N) {
-        if (IsPrimeByTrialDivision(N))
-            Primes.push_back(N);
-    }
-    return Primes;
 }
 
 // Products of two random primes of [Low, High], High^2 < 2^31.
