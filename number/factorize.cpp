@@ -1,5 +1,6 @@
 #include "number.h"
 
+#include "modinverse.h"
 #include "pollardbrent.h"
 #include "primality.h"
 
@@ -45,14 +46,6 @@ constexpr std::size_t OddPrimesBelow(std::uint32_t Bound)
     return Count;
 }
 
-constexpr std::uint32_t InverseModR(std::uint32_t P)
-{
-    std::uint32_t X = P;
-    for (int Round = 0; Round < 4; ++Round)
-        X *= 2 - P * X;
-    return X;
-}
-
 constexpr auto TrialBlocks = [] {
     std::array<TrialBlock, (OddPrimesBelow(TrialBound) + BlockSize - 1) / BlockSize> Blocks{};
     for (TrialBlock& B : Blocks)
@@ -64,7 +57,7 @@ constexpr auto TrialBlocks = [] {
         TrialBlock& B = Blocks[Count / BlockSize];
         const std::size_t K = Count++ % BlockSize;
         B.Prime[K] = P;
-        B.Inverse[K] = InverseModR(P);
+        B.Inverse[K] = InverseModPowerOfTwo(P);
         B.Limit[K] = UINT32_MAX / P;
         if (K == 0)
             B.LeastSquare = P * P;

@@ -4,13 +4,15 @@
 // multiplications, no division and no final subtraction. Operands may be any values below 2^32;
 // results lie in [0, N], where N stands for 0 and every other value is the reduced residue.
 
+#include "modinverse.h"
+
 #include <cstdint>
 
 class Montgomery
 {
 public:
     explicit constexpr Montgomery(std::uint32_t N)
-        : FN(N), FNegInverse(0 - InverseModR(N)),
+        : FN(N), FNegInverse(0 - InverseModPowerOfTwo(std::uint64_t{N})),
           FOne(static_cast<std::uint32_t>((0 - std::uint64_t{N}) % N))
     {
     }
@@ -43,15 +45,6 @@ public:
 
 private:
     __extension__ using UInt128 = unsigned __int128;
-
-    // Newton's iteration doubles the correct low bits of N^-1 mod 2^64 each round.
-    static constexpr std::uint64_t InverseModR(std::uint64_t N)
-    {
-        std::uint64_t X = N; // correct to 3 bits for odd N
-        for (int Round = 0; Round < 5; ++Round)
-            X *= 2 - N * X;
-        return X;
-    }
 
     // T * R^-1 mod N for T < 2^64: T + M*N is a multiple of R below R * (N + 1), so its high
     // word is at most N. Its low word is 0 exactly when T is, which gives the carry.
