@@ -20,6 +20,7 @@ private slots:
     void EverythingScalesWithTheTextHeight();
     void WindowIsFixedSizeWithMinimiseAndCloseOnly();
     void StartsCentredEmptyWithTheFirstOptionSelected();
+    void CentringStopsAtTheDesktopCorner();
     void ControlsHaveAccessibleNames();
 };
 
@@ -152,6 +153,23 @@ void LayoutTest::StartsCentredEmptyWithTheFirstOptionSelected()
     W->move(Desktop.topLeft() + QPoint(5, 7));
     W->show();
     QCOMPARE(W->frameGeometry().topLeft(), Desktop.topLeft() + QPoint(5, 7));
+}
+
+// A window larger than the desktop is put at the desktop's top-left corner, not beyond it.
+void LayoutTest::CentringStopsAtTheDesktopCorner()
+{
+    const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    TForm Wide({.Caption = "wide",
+                .ClientWidth = Desktop.width() + 100,
+                .ClientHeight = 50,
+                .FontName = "MS Sans Serif",
+                .FontPixelHeight = 11,
+                .DesignTextHeight = 13});
+    Wide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Wide));
+    QCOMPARE(Wide.frameGeometry().left(), Desktop.left());
+    QCOMPARE(Wide.frameGeometry().top() - Desktop.top(),
+             (Desktop.height() - Wide.frameGeometry().height()) / 2);
 }
 
 void LayoutTest::ControlsHaveAccessibleNames()

@@ -80,7 +80,7 @@ void RobustnessTest::HugeInvalidTextGivesAUsableBox()
         Shown = Box->text();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         Copied = QGuiApplication::clipboard()->text();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     QTest::mouseClick(W->Button1, Qt::LeftButton);
 
@@ -118,7 +118,8 @@ void RobustnessTest::ManyCommandsKeepOnlyTheLastLinesAndFlatMemory()
     QCOMPARE(W->Memo1->toPlainText(),
              QStringLiteral("2147302777 = 46327^1 46351^1 \n10000 = 2^4 5^4 \nNOD=1\n"
                             "NOK=21473027770000\n"));
-    QVERIFY(Closer.Closed >= 6600);
+    // Two in three commands fail: 200 of the first 300 and 6666 of the next 10,000.
+    QCOMPARE(Closer.Closed, 200 + 6666);
 #ifdef __SANITIZE_ADDRESS__
     qInfo("memory growth not checked: AddressSanitizer holds freed memory in quarantine");
 #else
