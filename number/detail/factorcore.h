@@ -1,0 +1,239 @@
+#pragma once
+
+// The factoriser, written once over the trial-division lanes (triallanes.h) and instantiated per
+// kernel. Its cost is bounded by the tables: trial division by the odd primes up to 137; for a
+// cofactor that is not below 1291^2, one strong probable-prime test that tries a slot of the
+// primes up to 1289 at each squaring and stops at the first one that divides; a composite left
+// without a factor up to 1289 is exactly two primes, found by trial division from both ends of
+// the primes between 1291 and its square root.
+
+#include "montgomery.h"
+#include "number.h"
+#include "primality.h"
+#include "primebases.h"
+#include "trialtables.h"
+
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace NumberDetail {
+
+// Appends factors to a table in the order they come, which is ascending.
+class FactorSink
+{
+public:
+    explicit FactorSink(TFactorTable& Table) : FTable(Table) {}
+    int Count() const { return FCount; }
+
+    void Add(std::uint32_t Prime, int Exponent)
+    {
+        assert(FCount < static_cast<int>(FTable.size()) && Prime >= 2 && Exponent >= 1);
+        FTable[static_cast<std::size_t>(FCount++)] = {static_cast<std::int32_t>(Prime), Exponent};
+    }
+
+private:
+    TFactorTable& FTable;
+    int FCount = 0;
+};
+
+inline constexpr std::uint32_t MidBound = 139; // the least mid prime
+inline constexpr std::uint32_t LargeBoundSquare = FirstLargePrime * FirstLargePrime; // 1291^2
+// Below this, trial division up to the square root (at most 2,600 primes) costs less than the
+// strong test (its squarings take about ten cycles each, one after the other).
+inline constexpr std::uint32_t ScanBound = 1u << 29;
+
+// Divides out each Prime[K], K < SlotSize, given its inverse and its limit Limit(K), and returns
+// what is left.
+template <class LimitOf>
+[[gnu::always_inline]] inline std::uint32_t
+DivideOutEach(std::uint32_t N, const std::uint32_t* Prime, const std::uint32_t* Inverse,
+              LimitOf Limit, FactorSink& Sink)
+{
+    for (std::size_t K = 0; K < SlotSize; ++K) {
+        int Exponent = 0;
+        for (; N * Inverse[K] <= Limit(K); ++Exponent)
+            N *= Inverse[K];
+        if (Exponent > 0)
+            Sink.Add(Prime[K], Exponent);
+    }
+    return N;
+}
+
+// Divides out the odd primes up to 137 from an odd N and returns what is left.
+template <class Lanes>
+[[gnu::always_inline]] inline std::uint32_t DivideOutSmall(std::uint32_t N, FactorSink& Sink)
+{
+    for (std::uint32_t Mask = Lanes::DividingLanes(N, Tables.SmallInverse.data(),
+                                                   Tables.SmallLimit.data(), SmallCount);
+         Mask != 0; Mask &= Mask - 1) {
+        const auto K = static_cast<std::size_t>(std::countr_zero(Mask));
+        const std::uint32_t Inverse = Tables.SmallInverse[K];
+        int Exponent = 0;
+        do {
+            N *= Inverse;
+            ++Exponent;
+        } while (N * Inverse <= Tables.SmallLimit[K]);
+        Sink.Add(Tables.SmallPrime[K], Exponent);
+    }
+    return N;
+}
+
+// Divides out the primes of the slots from First on, from an odd N without smaller prime
+// factors, stopping at a slot whose least prime squared exceeds what is left (which is then 1 or
+// a prime); returns what is left.
+template <class Lanes>
+[[gnu::always_inline]] inline std::uint32_t DivideOutMid(std::uint32_t N, std::size_t First,
+                                                         FactorSink& Sink)
+{
+    for (std::size_t S = First; S < MidSlots && Tables.MidLeastSquare[S] <= N; ++S) {
+        const std::uint32_t* Inverse = &Tables.MidInverse[S * SlotSize];
+        const std::uint32_t Limit = Tables.MidLimit[S];
+        if (Lanes::AnyDividesBelow(N, Inverse, Limit, SlotSize))
+            N = DivideOutEach(
+                N, &Tables.MidPrime[S * SlotSize], Inverse, [Limit](std::size_t) { return Limit; },
+                Sink);
+    }
+    return N;
+}
+
+enum class ProbeOutcome
+{
+    Prime,
+    Composite, // by the strong test, with the slots before Slot tried and dividing nothing
+    Divisible, // a prime of slot Slot divides N
+};
+
+struct Probe
+{
+    ProbeOutcome Outcome;
+    std::size_t Slot;
+};
+
+// The strong probable-prime test of IsOddPrimeWithoutSmallFactors, exponent bits from the
+// lowest up so that only the squarings form a chain, with one slot of trial division at each
+// squaring, in the multiplier's spare time.
+// Precondition: N odd, ScanBound <= N < 2^31, no prime factor up to 137.
+template <class Lanes> [[gnu::always_inline]] inline Probe ProbeWithTrialDivision(std::uint32_t N)
+{
+    assert(N % 2 == 1 && N >= ScanBound && N < (1u << 31));
+    const Montgomery M(N);
+    const int S = std::countr_zero(N - 1);
+    std::uint32_t Square = M.ToMontgomery(PrimeBases[PrimeBaseSlot(N)]);
+    std::uint32_t Power = Square; // the exponent (N - 1) / 2^S is odd
+    std::size_t Slot = 0;
+    for (std::uint32_t D = (N - 1) >> (S + 1); D != 0; D >>= 1) {
+        Square = M.Multiply(Square, Square);
+        Power = M.Multiply(Power, (D & 1) != 0 ? Square : M.One());
+        if (Slot < MidSlots) {
+            if (Lanes::AnyDividesBelow(N, &Tables.MidInverse[Slot * SlotSize],
+                                       Tables.MidLimit[Slot], SlotSize))
+                return {ProbeOutcome::Divisible, Slot};
+            ++Slot;
+        }
+    }
+    if (Power == M.One() || Power == M.MinusOne())
+        return {ProbeOutcome::Prime, Slot};
+    for (int K = 1; K < S; ++K) {
+        Power = M.Multiply(Power, Power);
+        if (Power == M.MinusOne())
+            return {ProbeOutcome::Prime, Slot};
+    }
+    return {ProbeOutcome::Composite, Slot};
+}
+
+// A prime factor of an odd N whose prime factors are all from 1291 on, N < 2^31: then N is 1, a
+// prime or two primes, and this is the smaller of two, or 0 when N is 1 or prime. Trial division
+// by the large primes up to the square root, from both ends, a group of each at a time.
+template <class Lanes> [[gnu::always_inline]] inline std::uint32_t LargePrimeFactor(std::uint32_t N)
+{
+    assert(N < (1u << 31) && N % 2 == 1);
+    if (N < LargeBoundSquare)
+        return 0;
+    const auto Root = static_cast<std::uint32_t>(std::sqrt(static_cast<double>(N)));
+    int Low = 0;
+    int High = Tables.RootGroup[Root / RootBucket];
+    for (; Low <= High; ++Low, --High) {
+        const auto* LowGroup = &Tables.LargeInverse[static_cast<std::size_t>(Low) * GroupSize];
+        const auto* HighGroup = &Tables.LargeInverse[static_cast<std::size_t>(High) * GroupSize];
+        const std::uint32_t LowLimit = Tables.LargeLimit[static_cast<std::size_t>(Low)];
+        const std::uint32_t HighLimit = Tables.LargeLimit[static_cast<std::size_t>(High)];
+        if (!Lanes::AnyDividesEither(N, LowGroup, LowLimit, HighGroup, HighLimit, GroupSize))
+            continue;
+        for (std::size_t K = 0; K < 2 * GroupSize; ++K) {
+            const bool InLow = K < GroupSize;
+            const std::uint32_t Inverse = InLow ? LowGroup[K] : HighGroup[K - GroupSize];
+            const std::uint32_t Quotient = N * Inverse;
+            if (Quotient <= (InLow ? LowLimit : HighLimit)) {
+                const std::uint32_t Prime = InverseModPowerOfTwo(Inverse);
+                return Prime < Quotient ? Prime : Quotient;
+            }
+        }
+    }
+    return 0;
+}
+
+// Adds the primes of an odd N > 1 whose prime factors are all from 1291 on.
+template <class Lanes>
+[[gnu::always_inline]] inline void AddLargePrimes(std::uint32_t N, FactorSink& Sink)
+{
+    const std::uint32_t P = LargePrimeFactor<Lanes>(N);
+    if (P == 0) {
+        Sink.Add(N, 1);
+        return;
+    }
+    const std::uint32_t Q = N / P;
+    if (P == Q) {
+        Sink.Add(P, 2);
+    } else {
+        Sink.Add(P, 1);
+        Sink.Add(Q, 1);
+    }
+}
+
+// Adds the primes of an odd N > 1 without prime factors up to 137.
+template <class Lanes>
+[[gnu::always_inline]] inline void AddOddPrimes(std::uint32_t N, FactorSink& Sink)
+{
+    if (N < MidBound * MidBound) {
+        Sink.Add(N, 1);
+        return;
+    }
+    std::size_t FirstSlot = 0;
+    if (N >= ScanBound) {
+        const Probe P = ProbeWithTrialDivision<Lanes>(N);
+        if (P.Outcome == ProbeOutcome::Prime) {
+            Sink.Add(N, 1);
+            return;
+        }
+        FirstSlot = P.Slot;
+    }
+    const std::uint32_t Rest = DivideOutMid<Lanes>(N, FirstSlot, Sink);
+    if (Rest == 1)
+        return;
+    if (Rest >= ScanBound && Rest != N && IsOddPrimeWithoutSmallFactors(Rest))
+        Sink.Add(Rest, 1);
+    else
+        AddLargePrimes<Lanes>(Rest, Sink);
+}
+
+template <class Lanes>
+[[gnu::always_inline]] inline int FactorizeWith(std::uint32_t N, TFactorTable& Table)
+{
+    assert(N <= (1u << 31));
+    FactorSink Sink(Table);
+    if (N < 2)
+        return 0;
+    if (const int Twos = std::countr_zero(N); Twos > 0) {
+        Sink.Add(2, Twos);
+        N >>= Twos;
+    }
+    N = DivideOutSmall<Lanes>(N, Sink);
+    if (N > 1)
+        AddOddPrimes<Lanes>(N, Sink);
+    return Sink.Count();
+}
+
+} // namespace NumberDetail
