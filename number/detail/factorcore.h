@@ -99,22 +99,47 @@ template <class Lanes>
     return N;
 }
 
-enum class ProbeOutcome
+// The smaller prime of an odd N < 2^31 without prime factors below 1291 that is two primes, or 0
+// when it is 1 or prime. Trial division by the large primes up to the square root from both ends,
+// 1291 upwards and the root downwards, a group of each at a time, until they meet.
+template <class Lanes> [[gnu::always_inline]] inline std::uint32_t LargePrimeFactor(std::uint32_t N)
 {
-    Prime,
-    Composite, // by the strong test, with the slots before Slot tried and dividing nothing
-    Divisible, // a prime of slot Slot divides N
-};
+    assert(N % 2 == 1 && N < (1u << 31));
+    if (N < LargeBoundSquare)
+        return 0;
+    const auto Root = static_cast<std::uint32_t>(std::sqrt(static_cast<double>(N)));
+    const auto Group = [](int G) {
+        return &Tables.LargeInverse[static_cast<std::size_t>(G) * GroupSize];
+    };
+    const auto Limit = [](int G) { return Tables.LargeLimit[static_cast<std::size_t>(G)]; };
+    for (int Low = 0, High = Tables.RootGroup[Root / RootBucket]; Low <= High; ++Low, --High) {
+        if (!Lanes::AnyDividesEither(N, Group(Low), Limit(Low), Group(High), Limit(High),
+                                     GroupSize))
+            continue;
+        for (const int G : {Low, High}) {
+            for (std::size_t K = 0; K < GroupSize; ++K) {
+                const std::uint32_t Quotient = N * Group(G)[K];
+                if (Quotient <= Limit(G)) {
+                    const std::uint32_t Prime = InverseModPowerOfTwo(Group(G)[K]);
+                    return Prime < Quotient ? Prime : Quotient;
+                }
+            }
+        }
+    }
+    return 0;
+}
 
+// What the strong test with trial division found: N is prime, or it is composite (by the test or
+// by a prime of slot Slot) and the slots before Slot divide nothing.
 struct Probe
 {
-    ProbeOutcome Outcome;
+    bool Prime;
     std::size_t Slot;
 };
 
 // The strong probable-prime test of IsOddPrimeWithoutSmallFactors, exponent bits from the
-// lowest up so that only the squarings form a chain, with one slot of trial division at each
-// squaring, in the multiplier's spare time.
+// lowest up so that only the squarings form a chain, with one slot of the primes up to 1289 tried
+// at each squaring in the multiplier's spare time; stops at the first slot that divides N.
 // Precondition: N odd, ScanBound <= N < 2^31, no prime factor up to 137.
 template <class Lanes> [[gnu::always_inline]] inline Probe ProbeWithTrialDivision(std::uint32_t N)
 {
@@ -130,67 +155,44 @@ template <class Lanes> [[gnu::always_inline]] inline Probe ProbeWithTrialDivisio
         if (Slot < MidSlots) {
             if (Lanes::AnyDividesBelow(N, &Tables.MidInverse[Slot * SlotSize],
                                        Tables.MidLimit[Slot], SlotSize))
-                return {ProbeOutcome::Divisible, Slot};
+                return {false, Slot};
             ++Slot;
         }
     }
     if (Power == M.One() || Power == M.MinusOne())
-        return {ProbeOutcome::Prime, Slot};
+        return {true, Slot};
     for (int K = 1; K < S; ++K) {
         Power = M.Multiply(Power, Power);
         if (Power == M.MinusOne())
-            return {ProbeOutcome::Prime, Slot};
+            return {true, Slot};
     }
-    return {ProbeOutcome::Composite, Slot};
+    return {false, Slot};
 }
 
-// A prime factor of an odd N whose prime factors are all from 1291 on, N < 2^31: then N is 1, a
-// prime or two primes, and this is the smaller of two, or 0 when N is 1 or prime. Trial division
-// by the large primes up to the square root, from both ends, a group of each at a time.
-template <class Lanes> [[gnu::always_inline]] inline std::uint32_t LargePrimeFactor(std::uint32_t N)
-{
-    assert(N < (1u << 31) && N % 2 == 1);
-    if (N < LargeBoundSquare)
-        return 0;
-    const auto Root = static_cast<std::uint32_t>(std::sqrt(static_cast<double>(N)));
-    int Low = 0;
-    int High = Tables.RootGroup[Root / RootBucket];
-    for (; Low <= High; ++Low, --High) {
-        const auto* LowGroup = &Tables.LargeInverse[static_cast<std::size_t>(Low) * GroupSize];
-        const auto* HighGroup = &Tables.LargeInverse[static_cast<std::size_t>(High) * GroupSize];
-        const std::uint32_t LowLimit = Tables.LargeLimit[static_cast<std::size_t>(Low)];
-        const std::uint32_t HighLimit = Tables.LargeLimit[static_cast<std::size_t>(High)];
-        if (!Lanes::AnyDividesEither(N, LowGroup, LowLimit, HighGroup, HighLimit, GroupSize))
-            continue;
-        for (std::size_t K = 0; K < 2 * GroupSize; ++K) {
-            const bool InLow = K < GroupSize;
-            const std::uint32_t Inverse = InLow ? LowGroup[K] : HighGroup[K - GroupSize];
-            const std::uint32_t Quotient = N * Inverse;
-            if (Quotient <= (InLow ? LowLimit : HighLimit)) {
-                const std::uint32_t Prime = InverseModPowerOfTwo(Inverse);
-                return Prime < Quotient ? Prime : Quotient;
-            }
-        }
-    }
-    return 0;
-}
-
-// Adds the primes of an odd N > 1 whose prime factors are all from 1291 on.
+// Adds the primes of an odd N > 1 without prime factors below 1291.
 template <class Lanes>
 [[gnu::always_inline]] inline void AddLargePrimes(std::uint32_t N, FactorSink& Sink)
 {
     const std::uint32_t P = LargePrimeFactor<Lanes>(N);
     if (P == 0) {
         Sink.Add(N, 1);
-        return;
-    }
-    const std::uint32_t Q = N / P;
-    if (P == Q) {
+    } else if (const std::uint32_t Q = N / P; P == Q) {
         Sink.Add(P, 2);
     } else {
         Sink.Add(P, 1);
         Sink.Add(Q, 1);
     }
+}
+
+// Adds the primes of an odd N > 1 without prime factors up to 137 nor in the slots before
+// FirstSlot, by trial division alone.
+template <class Lanes>
+[[gnu::always_inline]] inline void AddByTrialDivision(std::uint32_t N, std::size_t FirstSlot,
+                                                      FactorSink& Sink)
+{
+    const std::uint32_t Rest = DivideOutMid<Lanes>(N, FirstSlot, Sink);
+    if (Rest > 1)
+        AddLargePrimes<Lanes>(Rest, Sink);
 }
 
 // Adds the primes of an odd N > 1 without prime factors up to 137.
@@ -201,22 +203,15 @@ template <class Lanes>
         Sink.Add(N, 1);
         return;
     }
-    std::size_t FirstSlot = 0;
     if (N >= ScanBound) {
         const Probe P = ProbeWithTrialDivision<Lanes>(N);
-        if (P.Outcome == ProbeOutcome::Prime) {
+        if (P.Prime)
             Sink.Add(N, 1);
-            return;
-        }
-        FirstSlot = P.Slot;
-    }
-    const std::uint32_t Rest = DivideOutMid<Lanes>(N, FirstSlot, Sink);
-    if (Rest == 1)
+        else
+            AddByTrialDivision<Lanes>(N, P.Slot, Sink);
         return;
-    if (Rest >= ScanBound && Rest != N && IsOddPrimeWithoutSmallFactors(Rest))
-        Sink.Add(Rest, 1);
-    else
-        AddLargePrimes<Lanes>(Rest, Sink);
+    }
+    AddByTrialDivision<Lanes>(N, 0, Sink);
 }
 
 template <class Lanes>
