@@ -12,25 +12,25 @@ namespace {
 
 using FactorizeFunction = int (*)(std::uint32_t, TFactorTable&);
 
-int FactorizePortable(std::uint32_t N, TFactorTable& Table)
+[[gnu::flatten]] int FactorizePortable(std::uint32_t N, TFactorTable& Table)
 {
     return FactorizeWith<PortableLanes>(N, Table);
 }
 
 #if defined(__x86_64__)
-int FactorizeSse2(std::uint32_t N, TFactorTable& Table)
+[[gnu::flatten]] int FactorizeSse2(std::uint32_t N, TFactorTable& Table)
 {
-    return FactorizeWith<VectorLanes<4>>(N, Table);
+    return FactorizeWith<VectorLanes<SseSigns>>(N, Table);
 }
 
-[[gnu::target("sse4.1")]] int FactorizeSse41(std::uint32_t N, TFactorTable& Table)
+[[gnu::target("sse4.1"), gnu::flatten]] int FactorizeSse41(std::uint32_t N, TFactorTable& Table)
 {
-    return FactorizeWith<VectorLanes<4>>(N, Table);
+    return FactorizeWith<VectorLanes<SseSigns>>(N, Table);
 }
 
-[[gnu::target("avx2")]] int FactorizeAvx2(std::uint32_t N, TFactorTable& Table)
+[[gnu::target("avx2"), gnu::flatten]] int FactorizeAvx2(std::uint32_t N, TFactorTable& Table)
 {
-    return FactorizeWith<VectorLanes<8>>(N, Table);
+    return FactorizeWith<VectorLanes<Avx2Signs>>(N, Table);
 }
 
 bool Supports(TrialKernel Kernel)

@@ -48,9 +48,8 @@ inline constexpr std::uint32_t ScanBound = 1u << 29;
 // Divides out each Prime[K], K < SlotSize, given its inverse and its limit Limit(K), and returns
 // what is left.
 template <class LimitOf>
-[[gnu::always_inline]] inline std::uint32_t
-DivideOutEach(std::uint32_t N, const std::uint32_t* Prime, const std::uint32_t* Inverse,
-              LimitOf Limit, FactorSink& Sink)
+inline std::uint32_t DivideOutEach(std::uint32_t N, const std::uint32_t* Prime,
+                                   const std::uint32_t* Inverse, LimitOf Limit, FactorSink& Sink)
 {
     for (std::size_t K = 0; K < SlotSize; ++K) {
         int Exponent = 0;
@@ -63,8 +62,7 @@ DivideOutEach(std::uint32_t N, const std::uint32_t* Prime, const std::uint32_t* 
 }
 
 // Divides out the odd primes up to 137 from an odd N and returns what is left.
-template <class Lanes>
-[[gnu::always_inline]] inline std::uint32_t DivideOutSmall(std::uint32_t N, FactorSink& Sink)
+template <class Lanes> inline std::uint32_t DivideOutSmall(std::uint32_t N, FactorSink& Sink)
 {
     for (std::uint32_t Mask = Lanes::DividingLanes(N, Tables.SmallInverse.data(),
                                                    Tables.SmallLimit.data(), SmallCount);
@@ -85,8 +83,7 @@ template <class Lanes>
 // factors, stopping at a slot whose least prime squared exceeds what is left (which is then 1 or
 // a prime); returns what is left.
 template <class Lanes>
-[[gnu::always_inline]] inline std::uint32_t DivideOutMid(std::uint32_t N, std::size_t First,
-                                                         FactorSink& Sink)
+inline std::uint32_t DivideOutMid(std::uint32_t N, std::size_t First, FactorSink& Sink)
 {
     for (std::size_t S = First; S < MidSlots && Tables.MidLeastSquare[S] <= N; ++S) {
         const std::uint32_t* Inverse = &Tables.MidInverse[S * SlotSize];
@@ -102,7 +99,7 @@ template <class Lanes>
 // The smaller prime of an odd N < 2^31 without prime factors below 1291 that is two primes, or 0
 // when it is 1 or prime. Trial division by the large primes up to the square root from both ends,
 // 1291 upwards and the root downwards, a group of each at a time, until they meet.
-template <class Lanes> [[gnu::always_inline]] inline std::uint32_t LargePrimeFactor(std::uint32_t N)
+template <class Lanes> inline std::uint32_t LargePrimeFactor(std::uint32_t N)
 {
     assert(N % 2 == 1 && N < (1u << 31));
     if (N < LargeBoundSquare)
@@ -141,7 +138,7 @@ struct Probe
 // lowest up so that only the squarings form a chain, with one slot of the primes up to 1289 tried
 // at each squaring in the multiplier's spare time; stops at the first slot that divides N.
 // Precondition: N odd, ScanBound <= N < 2^31, no prime factor up to 137.
-template <class Lanes> [[gnu::always_inline]] inline Probe ProbeWithTrialDivision(std::uint32_t N)
+template <class Lanes> inline Probe ProbeWithTrialDivision(std::uint32_t N)
 {
     assert(N % 2 == 1 && N >= ScanBound && N < (1u << 31));
     const Montgomery M(N);
@@ -170,8 +167,7 @@ template <class Lanes> [[gnu::always_inline]] inline Probe ProbeWithTrialDivisio
 }
 
 // Adds the primes of an odd N > 1 without prime factors below 1291.
-template <class Lanes>
-[[gnu::always_inline]] inline void AddLargePrimes(std::uint32_t N, FactorSink& Sink)
+template <class Lanes> inline void AddLargePrimes(std::uint32_t N, FactorSink& Sink)
 {
     const std::uint32_t P = LargePrimeFactor<Lanes>(N);
     if (P == 0) {
@@ -187,8 +183,7 @@ template <class Lanes>
 // Adds the primes of an odd N > 1 without prime factors up to 137 nor in the slots before
 // FirstSlot, by trial division alone.
 template <class Lanes>
-[[gnu::always_inline]] inline void AddByTrialDivision(std::uint32_t N, std::size_t FirstSlot,
-                                                      FactorSink& Sink)
+inline void AddByTrialDivision(std::uint32_t N, std::size_t FirstSlot, FactorSink& Sink)
 {
     const std::uint32_t Rest = DivideOutMid<Lanes>(N, FirstSlot, Sink);
     if (Rest > 1)
@@ -196,8 +191,7 @@ template <class Lanes>
 }
 
 // Adds the primes of an odd N > 1 without prime factors up to 137.
-template <class Lanes>
-[[gnu::always_inline]] inline void AddOddPrimes(std::uint32_t N, FactorSink& Sink)
+template <class Lanes> inline void AddOddPrimes(std::uint32_t N, FactorSink& Sink)
 {
     if (N < MidBound * MidBound) {
         Sink.Add(N, 1);
@@ -214,8 +208,7 @@ template <class Lanes>
     AddByTrialDivision<Lanes>(N, 0, Sink);
 }
 
-template <class Lanes>
-[[gnu::always_inline]] inline int FactorizeWith(std::uint32_t N, TFactorTable& Table)
+template <class Lanes> inline int FactorizeWith(std::uint32_t N, TFactorTable& Table)
 {
     assert(N <= (1u << 31));
     FactorSink Sink(Table);

@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace NumberDetail {
 
 struct PortableLanes
@@ -19,10 +23,8 @@ struct PortableLanes
     static constexpr std::size_t Lanes = 1;
 
     // Bit K set when N * Inverse[K] <= Limit[K], K < Count <= 32.
-    [[gnu::always_inline]] static inline std::uint32_t DividingLanes(std::uint32_t N,
-                                                                     const std::uint32_t* Inverse,
-                                                                     const std::uint32_t* Limit,
-                                                                     std::size_t Count)
+    static std::uint32_t DividingLanes(std::uint32_t N, const std::uint32_t* Inverse,
+                                       const std::uint32_t* Limit, std::size_t Count)
     {
         assert(Count <= 32);
         std::uint32_t Mask = 0;
@@ -32,9 +34,9 @@ struct PortableLanes
     }
 
     // Whether N * Inverse[K] <= Limit for some K < Count (Count > 0), from one end or the other.
-    [[gnu::always_inline]] static inline bool
-    AnyDividesEither(std::uint32_t N, const std::uint32_t* Low, std::uint32_t LowLimit,
-                     const std::uint32_t* High, std::uint32_t HighLimit, std::size_t Count)
+    static bool AnyDividesEither(std::uint32_t N, const std::uint32_t* Low, std::uint32_t LowLimit,
+                                 const std::uint32_t* High, std::uint32_t HighLimit,
+                                 std::size_t Count)
     {
         std::uint32_t LowLeast = UINT32_MAX;
         std::uint32_t HighLeast = UINT32_MAX;
@@ -47,10 +49,8 @@ struct PortableLanes
         return (LowLeast <= LowLimit) | (HighLeast <= HighLimit);
     }
 
-    [[gnu::always_inline]] static inline bool AnyDividesBelow(std::uint32_t N,
-                                                              const std::uint32_t* Inverse,
-                                                              std::uint32_t Limit,
-                                                              std::size_t Count)
+    static bool AnyDividesBelow(std::uint32_t N, const std::uint32_t* Inverse, std::uint32_t Limit,
+                                std::size_t Count)
     {
         bool Any = false;
         for (std::size_t K = 0; K < Count; ++K)
@@ -59,107 +59,86 @@ struct PortableLanes
     }
 };
 
-template <std::size_t Bytes> struct VectorTypes;
-
-template <> struct VectorTypes<16>
+#if defined(__x86_64__)
+// The sign bits of the lanes, lane K at bit K, for 16-byte vectors (SSE, every x86-64) and for
+// 32-byte vectors (AVX2).
+struct SseSigns
 {
     typedef std::uint32_t Words __attribute__((vector_size(16)));
-    typedef std::uint64_t Halves __attribute__((vector_size(16)));
+    static std::uint32_t Of(const Words& V)
+    {
+        return static_cast<std::uint32_t>(_mm_movemask_ps((__m128)V));
+    }
 };
 
-template <> struct VectorTypes<32>
+struct Avx2Signs
 {
     typedef std::uint32_t Words __attribute__((vector_size(32)));
-    typedef std::uint64_t Halves __attribute__((vector_size(32)));
+    [[gnu::target("avx2")]] static std::uint32_t Of(const Words& V)
+    {
+        return static_cast<std::uint32_t>(_mm256_movemask_ps((__m256)V));
+    }
 };
 
-// 1 << K at K, for the masks of dividing lanes.
-inline constexpr auto LaneBits = [] {
-    std::array<std::uint32_t, 32> Bits{};
-    for (std::size_t K = 0; K < Bits.size(); ++K)
-        Bits[K] = std::uint32_t{1} << K;
-    return Bits;
-}();
-
-// Vectors are passed by reference only: these routines are always inlined, and a 32-byte
-// vector by value would mean an ABI that depends on the target.
-template <std::size_t L> struct VectorLanes
+// The same routines on the lanes of the compiler's vector types, which become SSE2, SSE4.1 or
+// AVX2 code as the function they are inlined into is compiled. Vectors are passed by reference:
+// a 32-byte vector by value would mean an ABI that depends on the target.
+template <class Signs> struct VectorLanes
 {
-    static constexpr std::size_t Lanes = L;
-    using Words = typename VectorTypes<4 * L>::Words;
-    using Halves = typename VectorTypes<4 * L>::Halves;
+    using Words = typename Signs::Words;
+    static constexpr std::size_t Lanes = sizeof(Words) / sizeof(std::uint32_t);
 
-    [[gnu::always_inline]] static inline void Load(Words& V, const std::uint32_t* From)
-    {
-        std::memcpy(&V, From, sizeof V);
-    }
+    static void Load(Words& V, const std::uint32_t* From) { std::memcpy(&V, From, sizeof V); }
 
-    [[gnu::always_inline]] static inline std::uint32_t OrOfLanes(const Words& V)
-    {
-        const Halves H = (Halves)V;
-        std::uint64_t Or = 0;
-        for (std::size_t K = 0; K < L / 2; ++K)
-            Or |= H[K];
-        return static_cast<std::uint32_t>(Or | Or >> 32);
-    }
+    static void KeepLesser(Words& Least, const Words& V) { Least = V < Least ? V : Least; }
 
-    [[gnu::always_inline]] static inline void KeepLesser(Words& Least, const Words& V)
+    static std::uint32_t DividingLanes(std::uint32_t N, const std::uint32_t* Inverse,
+                                       const std::uint32_t* Limit, std::size_t Count)
     {
-        Least = V < Least ? V : Least;
-    }
-
-    [[gnu::always_inline]] static inline std::uint32_t DividingLanes(std::uint32_t N,
-                                                                     const std::uint32_t* Inverse,
-                                                                     const std::uint32_t* Limit,
-                                                                     std::size_t Count)
-    {
-        assert(Count % L == 0 && Count <= 32);
-        Words Mask{};
-        for (std::size_t K = 0; K < Count; K += L) {
-            Words I, M, Bit;
+        assert(Count % Lanes == 0 && Count <= 32);
+        std::uint32_t Mask = 0;
+        for (std::size_t K = 0; K < Count; K += Lanes) {
+            Words I, M;
             Load(I, Inverse + K);
             Load(M, Limit + K);
-            Load(Bit, &LaneBits[K]);
-            Mask |= (Words)(I * N <= M) & Bit;
+            Mask |= Signs::Of((Words)(I * N <= M)) << K;
         }
-        return OrOfLanes(Mask);
+        return Mask;
     }
 
-    [[gnu::always_inline]] static inline bool
-    AnyDividesEither(std::uint32_t N, const std::uint32_t* Low, std::uint32_t LowLimit,
-                     const std::uint32_t* High, std::uint32_t HighLimit, std::size_t Count)
+    static bool AnyDividesEither(std::uint32_t N, const std::uint32_t* Low, std::uint32_t LowLimit,
+                                 const std::uint32_t* High, std::uint32_t HighLimit,
+                                 std::size_t Count)
     {
-        assert(Count % L == 0 && Count > 0);
+        assert(Count % Lanes == 0 && Count > 0);
         Words LowLeast, HighLeast;
         Load(LowLeast, Low);
         Load(HighLeast, High);
         LowLeast *= N;
         HighLeast *= N;
-        for (std::size_t K = L; K < Count; K += L) {
+        for (std::size_t K = Lanes; K < Count; K += Lanes) {
             Words A, B;
             Load(A, Low + K);
             Load(B, High + K);
             KeepLesser(LowLeast, A * N);
             KeepLesser(HighLeast, B * N);
         }
-        const Words Hits = (Words)(LowLeast <= LowLimit) | (Words)(HighLeast <= HighLimit);
-        return OrOfLanes(Hits) != 0;
+        return Signs::Of((Words)(LowLeast <= LowLimit) | (Words)(HighLeast <= HighLimit)) != 0;
     }
 
-    [[gnu::always_inline]] static inline bool AnyDividesBelow(std::uint32_t N,
-                                                              const std::uint32_t* Inverse,
-                                                              std::uint32_t Limit,
-                                                              std::size_t Count)
+    static bool AnyDividesBelow(std::uint32_t N, const std::uint32_t* Inverse, std::uint32_t Limit,
+                                std::size_t Count)
     {
-        assert(Count % L == 0);
+        assert(Count % Lanes == 0);
         Words Hits{};
-        for (std::size_t K = 0; K < Count; K += L) {
+        for (std::size_t K = 0; K < Count; K += Lanes) {
             Words I;
             Load(I, Inverse + K);
             Hits |= (Words)(I * N <= Limit);
         }
-        return OrOfLanes(Hits) != 0;
+        return Signs::Of(Hits) != 0;
     }
 };
+#endif
 
 } // namespace NumberDetail
