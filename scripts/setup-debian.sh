@@ -7,7 +7,7 @@ packages=(
     clang libclang-rt-14-dev
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    libx11-dev
+    libx11-dev libxcb-damage0-dev
     xvfb xdotool xclip x11-utils fonts-noto-mono
     hyperfine
     fonts-dejavu-core
