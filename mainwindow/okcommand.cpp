@@ -51,8 +51,9 @@ std::int64_t SharedPrimePowers(const TFactorTable& Merged, int N)
 
 void AppendResult(const char* Name, std::int64_t Value, std::string& Line, TStrings& Lines)
 {
+    char Digits[MaxDecimalLength];
     Line.assign(Name);
-    AppendDecimal(Line, Value);
+    Line.append(Digits, WriteDecimal(Digits, Value));
     Lines.Add(Line);
 }
 
