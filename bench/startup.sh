@@ -85,9 +85,10 @@ stats() {
 reference=$((${#programs[@]} - 1))
 read -r reference_ms _ < <(stats "$work/runs-$reference.txt" 1 1000)
 read -r reference_kb _ < <(stats "$work/runs-$reference.txt" 2 1)
-echo "runs of each: $runs; ${pin_programs[*]:-not pinned}"
-printf '%-14s %28s   %30s   %s\n' "" "first paint, ms: median min max" "VmRSS, kB: median min max" \
-    "ratio to $(basename "${programs[$reference]}"), time / memory"
+echo "runs of each: $runs; programs: ${pin_programs[*]:-not pinned}; Xvfb: ${pin_server[*]:-not pinned}"
+printf '%-16s %-23s %-26s %s\n' "" "first paint, ms" "VmRSS, kB" \
+    "ratio to $(basename "${programs[$reference]}")"
+printf '%-16s %7s %7s %7s %8s %8s %8s %8s %8s\n' "" median min max median min max time memory
 for k in "${!programs[@]}"; do
     read -r ms ms_min ms_max < <(stats "$work/runs-$k.txt" 1 1000)
     read -r kb kb_min kb_max < <(stats "$work/runs-$k.txt" 2 1)
@@ -95,7 +96,7 @@ for k in "${!programs[@]}"; do
     [ "$k" -ne 1 ] || [ -z "${BEFORE:-}" ] || label="$label (before)"
     awk -v l="$label" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" -v k0="$kb_min" \
         -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" 'BEGIN {
-        printf "%-14s %12.1f %7.1f %7.1f   %12d %8d %8d   %.2f x / %.2f x\n",
+        printf "%-16s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x\n",
                l, m, m0, m1, k, k0, k1, m / rm, k / rk }'
 done
-echo "goals: <= 1.10 x in time, <= 1.05 x in memory"
+echo "goals: time <= 1.10 x, memory <= 1.05 x"
