@@ -101,8 +101,9 @@ public:
     }
 
 private:
-    // Drawing into an unmapped window leaves no damage, so creating the object before the map
-    // request cannot miss the first frame.
+    // Made when the window is created, the object is in place long before anything can be drawn
+    // into the window: drawing into an unmapped window leaves no damage, and once mapped the
+    // program waits for its Expose event before it paints.
     void Created(xcb_window_t Window)
     {
         const xcb_damage_damage_t Damage = xcb_generate_id(FConnection);
