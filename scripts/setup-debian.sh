@@ -22,6 +22,7 @@ test=(
     xclip                # reading the clipboard in the smoke test
     x11-utils            # xprop: the window's class and icon in the package test
     libx11-dev           # testsupport/closewindow, which closes the window as a WM does
+    libxcb-damage0-dev   # bench/first_paint, which sees the window's first frame drawn
     dbus-daemon          # the session bus of the package test
     desktop-file-utils   # desktop-file-validate
     appstream            # appstreamcli validate
