@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <array>
 
-std::uint32_t Magnitude(Integer V)
-{
-    return V < 0 ? 0u - static_cast<std::uint32_t>(V) : static_cast<std::uint32_t>(V);
-}
-
 int FactorLine(std::string_view Text, Integer V, TFactorTable& Factors, std::string& Line)
 {
     const int Count = Factorize(Magnitude(V), Factors);

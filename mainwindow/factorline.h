@@ -10,9 +10,6 @@
 #include <string>
 #include <string_view>
 
-// |V|, exact for -2147483648.
-std::uint32_t Magnitude(Integer V);
-
 // Factorises |V| (V converted from Text) into Factors and returns the count. Line becomes Text,
 // " = ", the unit "-1^1 " when V is negative, then "p^e " for each prime in ascending order;
 // 0 and 1 have no factors. Line keeps its capacity, so a reused one does not allocate.

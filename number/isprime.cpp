@@ -20,5 +20,5 @@ bool IsPrime(std::int32_t X)
     }
     if (X < FirstPrimeAfterTable * FirstPrimeAfterTable)
         return true;
-    return IsOddPrimeWithoutSmallFactors(static_cast<std::uint32_t>(X));
+    return NumberDetail::IsOddPrimeWithoutSmallFactors(static_cast<std::uint32_t>(X));
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 // The factoriser, written once over the trial-division lanes (triallanes.h) and instantiated per
-// kernel. Its cost is bounded by the tables: trial division by the odd primes up to 137; for a
-// cofactor that is not below 1291^2, one strong probable-prime test that tries a slot of the
-// primes up to 1289 at each squaring and stops at the first one that divides; a composite left
-// without a factor up to 1289 is exactly two primes, found by trial division from both ends of
-// the primes between 1291 and its square root.
+// kernel; its cost is bounded by table scans, not by chance. Powers of 2 go in one shift and the
+// odd primes up to 137 are tried all at once. What is left has no factor up to 137 and is prime
+// below 139^2. Below 2^29, trial division up to its square root decides it. From 2^29 on, one
+// strong probable-prime test runs, trying a slot of the primes up to 1289 at each squaring in the
+// multiplier's spare time; the first slot that divides stops it. A cofactor without prime factors
+// up to 1289 is 1, a prime or exactly two primes (1291^3 > 2^31), split by trial division from
+// both ends of the primes from 1291 to its square root.
 
 #include "montgomery.h"
 #include "number.h"
 #include "primality.h"
 #include "primebases.h"
+#include "triallanes.h"
 #include "trialtables.h"
 
 #include <bit>
@@ -46,7 +49,7 @@ inline constexpr std::uint32_t LargeBoundSquare = FirstLargePrime * FirstLargePr
 inline constexpr std::uint32_t ScanBound = 1u << 29;
 
 // Divides out each Prime[K], K < SlotSize, given its inverse and its limit Limit(K), and returns
-// what is left.
+// what is left. Precondition: the limits are those of the tables for these primes.
 template <class LimitOf>
 inline std::uint32_t DivideOutEach(std::uint32_t N, const std::uint32_t* Prime,
                                    const std::uint32_t* Inverse, LimitOf Limit, FactorSink& Sink)
@@ -61,9 +64,10 @@ inline std::uint32_t DivideOutEach(std::uint32_t N, const std::uint32_t* Prime,
     return N;
 }
 
-// Divides out the odd primes up to 137 from an odd N and returns what is left.
+// Divides out the odd primes up to 137 from N and returns what is left. Precondition: N odd.
 template <class Lanes> inline std::uint32_t DivideOutSmall(std::uint32_t N, FactorSink& Sink)
 {
+    assert(N % 2 == 1);
     for (std::uint32_t Mask = Lanes::DividingLanes(N, Tables.SmallInverse.data(),
                                                    Tables.SmallLimit.data(), SmallCount);
          Mask != 0; Mask &= Mask - 1) {
@@ -79,12 +83,13 @@ template <class Lanes> inline std::uint32_t DivideOutSmall(std::uint32_t N, Fact
     return N;
 }
 
-// Divides out the primes of the slots from First on, from an odd N without smaller prime
-// factors, stopping at a slot whose least prime squared exceeds what is left (which is then 1 or
-// a prime); returns what is left.
+// Divides out the primes of the slots from First on, stopping at a slot whose least prime
+// squared exceeds what is left (which is then 1 or a prime); returns what is left.
+// Precondition: N odd, without prime factors below the least prime of slot First.
 template <class Lanes>
 inline std::uint32_t DivideOutMid(std::uint32_t N, std::size_t First, FactorSink& Sink)
 {
+    assert(N % 2 == 1 && First <= MidSlots);
     for (std::size_t S = First; S < MidSlots && Tables.MidLeastSquare[S] <= N; ++S) {
         const std::uint32_t* Inverse = &Tables.MidInverse[S * SlotSize];
         const std::uint32_t Limit = Tables.MidLimit[S];
@@ -140,7 +145,9 @@ struct Probe
 // Precondition: N odd, ScanBound <= N < 2^31, no prime factor up to 137.
 template <class Lanes> inline Probe ProbeWithTrialDivision(std::uint32_t N)
 {
-    assert(N % 2 == 1 && N >= ScanBound && N < (1u << 31));
+    assert(N % 2 == 1 && N >= ScanBound && N < (1u << 31) &&
+           PortableLanes::DividingLanes(N, Tables.SmallInverse.data(), Tables.SmallLimit.data(),
+                                        SmallCount) == 0);
     const Montgomery M(N);
     const int S = std::countr_zero(N - 1);
     std::uint32_t Square = M.ToMontgomery(PrimeBases[PrimeBaseSlot(N)]);
@@ -166,9 +173,10 @@ template <class Lanes> inline Probe ProbeWithTrialDivision(std::uint32_t N)
     return {false, Slot};
 }
 
-// Adds the primes of an odd N > 1 without prime factors below 1291.
+// Adds the primes of N. Precondition: N odd, N > 1, without prime factors below 1291.
 template <class Lanes> inline void AddLargePrimes(std::uint32_t N, FactorSink& Sink)
 {
+    assert(N % 2 == 1 && N > 1);
     const std::uint32_t P = LargePrimeFactor<Lanes>(N);
     if (P == 0) {
         Sink.Add(N, 1);
@@ -180,19 +188,21 @@ template <class Lanes> inline void AddLargePrimes(std::uint32_t N, FactorSink& S
     }
 }
 
-// Adds the primes of an odd N > 1 without prime factors up to 137 nor in the slots before
-// FirstSlot, by trial division alone.
+// Adds the primes of N by trial division alone.
+// Precondition: N odd, N > 1, without prime factors up to 137 nor in the slots before FirstSlot.
 template <class Lanes>
 inline void AddByTrialDivision(std::uint32_t N, std::size_t FirstSlot, FactorSink& Sink)
 {
+    assert(N % 2 == 1 && N > 1);
     const std::uint32_t Rest = DivideOutMid<Lanes>(N, FirstSlot, Sink);
     if (Rest > 1)
         AddLargePrimes<Lanes>(Rest, Sink);
 }
 
-// Adds the primes of an odd N > 1 without prime factors up to 137.
+// Adds the primes of N. Precondition: N odd, N > 1, without prime factors up to 137.
 template <class Lanes> inline void AddOddPrimes(std::uint32_t N, FactorSink& Sink)
 {
+    assert(N % 2 == 1 && N > 1);
     if (N < MidBound * MidBound) {
         Sink.Add(N, 1);
         return;
@@ -208,6 +218,7 @@ template <class Lanes> inline void AddOddPrimes(std::uint32_t N, FactorSink& Sin
     AddByTrialDivision<Lanes>(N, 0, Sink);
 }
 
+// Factorize with the given lanes. Precondition: N <= 2^31.
 template <class Lanes> inline int FactorizeWith(std::uint32_t N, TFactorTable& Table)
 {
     assert(N <= (1u << 31));

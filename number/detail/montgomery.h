@@ -6,15 +6,20 @@
 
 #include "modinverse.h"
 
+#include <cassert>
 #include <cstdint>
+
+namespace NumberDetail {
 
 class Montgomery
 {
 public:
+    // Precondition: N odd, 3 <= N < 2^31.
     explicit constexpr Montgomery(std::uint32_t N)
         : FN(N), FNegInverse(0 - InverseModPowerOfTwo(std::uint64_t{N})),
           FOne(static_cast<std::uint32_t>((0 - std::uint64_t{N}) % N))
     {
+        assert(N % 2 == 1 && N >= 3 && N < (1u << 31));
     }
 
     constexpr std::uint32_t Modulus() const { return FN; }
@@ -59,3 +64,5 @@ private:
     std::uint64_t FNegInverse;
     std::uint32_t FOne;
 };
+
+} // namespace NumberDetail

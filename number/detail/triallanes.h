@@ -1,10 +1,8 @@
 #pragma once
 
-// Trial division of one N by a run of primes at once, given their inverses modulo 2^32 (see
-// trialtables.h): each routine says whether any of them divides N, with one branch for the run.
-// PortableLanes tries one prime after the other; VectorLanes<L> tries L at a time in the
-// compiler's vector types and becomes SSE2, SSE4.1 or AVX2 code according to the target of the
-// function it is inlined into.
+// Trial division of one N by a run of primes at once, given their inverses modulo 2^32 and
+// limits (trialtables.h): which of them divide N, or whether any does, with one branch for the
+// run. PortableLanes tries one prime after the other; VectorLanes tries four or eight at a time.
 
 #include <array>
 #include <cassert>
@@ -22,7 +20,7 @@ struct PortableLanes
 {
     static constexpr std::size_t Lanes = 1;
 
-    // Bit K set when N * Inverse[K] <= Limit[K], K < Count <= 32.
+    // Bit K set when N * Inverse[K] <= Limit[K], for K < Count. Precondition: Count <= 32.
     static std::uint32_t DividingLanes(std::uint32_t N, const std::uint32_t* Inverse,
                                        const std::uint32_t* Limit, std::size_t Count)
     {
@@ -33,7 +31,7 @@ struct PortableLanes
         return Mask;
     }
 
-    // Whether N * Inverse[K] <= Limit for some K < Count (Count > 0), from one end or the other.
+    // Whether N * Low[K] <= LowLimit or N * High[K] <= HighLimit for some K < Count.
     static bool AnyDividesEither(std::uint32_t N, const std::uint32_t* Low, std::uint32_t LowLimit,
                                  const std::uint32_t* High, std::uint32_t HighLimit,
                                  std::size_t Count)
@@ -49,6 +47,7 @@ struct PortableLanes
         return (LowLeast <= LowLimit) | (HighLeast <= HighLimit);
     }
 
+    // Whether N * Inverse[K] <= Limit for some K < Count.
     static bool AnyDividesBelow(std::uint32_t N, const std::uint32_t* Inverse, std::uint32_t Limit,
                                 std::size_t Count)
     {
@@ -80,9 +79,10 @@ struct Avx2Signs
     }
 };
 
-// The same routines on the lanes of the compiler's vector types, which become SSE2, SSE4.1 or
-// AVX2 code as the function they are inlined into is compiled. Vectors are passed by reference:
-// a 32-byte vector by value would mean an ABI that depends on the target.
+// PortableLanes' routines on the lanes of the compiler's vector types, which become SSE2, SSE4.1
+// or AVX2 code as the function they are inlined into is compiled; Count is then a multiple of the
+// lanes. Vectors are passed by reference: a 32-byte vector by value would mean an ABI that depends
+// on the target.
 template <class Signs> struct VectorLanes
 {
     using Words = typename Signs::Words;

@@ -1,10 +1,14 @@
 // Checks Factorize on every value from 1 to 2^31 (the magnitude of -2147483648), or on a sample,
-// against the reference sieve of Eratosthenes, on all hardware threads. Exits 1 on any wrong
-// factorisation. Usage: factorize_wholerange [--every K]
+// against the reference sieve of Eratosthenes, on all hardware threads, with each trial-division
+// kernel the processor runs in turn. Exits 1 on any wrong factorisation.
+// Usage: factorize_wholerange [--every K] [--kernel NAME] [--threads T]
 //   K > 1 checks 1, 1 + K, 1 + 2K, ... and every value of the lowest and the highest 2^17,
-//   which cover both sides of the small-cofactor and the Pollard-Brent paths and the top end.
+//   which cover the cofactors just above each table bound and the top end.
+//   NAME (portable, sse2, sse4.1, avx2) checks with that kernel only; T threads instead of one
+//   per hardware thread.
 
 #include "factorizationcheck.h"
+#include "kernels.h"
 
 #include <algorithm>
 #include <atomic>
@@ -117,29 +121,72 @@ bool CheckRejectsWrongTables(const PrimeSieve& Sieve)
            Fault(2147483646, {{2, 1}, {1073741823, 1}});
 }
 
+struct Options
+{
+    std::uint64_t Every = 1;
+    unsigned Threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<NumberDetail::TrialKernel> Kernels = NumberDetail::SupportedKernels();
+};
+
+// False on a malformed command line or a kernel this processor does not run.
+bool ParseOptions(int Argc, char** Argv, Options& O)
+{
+    for (int I = 1; I + 1 < Argc; I += 2) {
+        const std::string Name = Argv[I];
+        const std::string Value = Argv[I + 1];
+        if (Name == "--every") {
+            O.Every = std::strtoull(Value.c_str(), nullptr, 10);
+        } else if (Name == "--kernel") {
+            const auto Named = std::find_if(O.Kernels.begin(), O.Kernels.end(), [&](auto K) {
+                return NumberDetail::KernelName(K) == Value;
+            });
+            if (Named == O.Kernels.end())
+                return false;
+            O.Kernels = {*Named};
+        } else if (Name == "--threads") {
+            O.Threads = static_cast<unsigned>(std::strtoul(Value.c_str(), nullptr, 10));
+        } else {
+            return false;
+        }
+    }
+    return Argc % 2 == 1 && O.Every != 0 && O.Threads != 0;
+}
+
 } // namespace
 
 int main(int Argc, char** Argv)
 {
-    std::uint64_t Every = 1;
-    if (Argc == 3 && std::string(Argv[1]) == "--every")
-        Every = std::strtoull(Argv[2], nullptr, 10);
-    if (Every == 0 || (Argc != 1 && Argc != 3)) {
-        std::fprintf(stderr, "usage: %s [--every K]   (K >= 1)\n", Argv[0]);
+    Options O;
+    if (!ParseOptions(Argc, Argv, O)) {
+        std::fprintf(
+            stderr, "usage: %s [--every K] [--kernel NAME] [--threads T]   (K, T >= 1; NAME one of",
+            Argv[0]);
+        for (const auto K : NumberDetail::SupportedKernels())
+            std::fprintf(stderr, " %s", std::string(NumberDetail::KernelName(K)).c_str());
+        std::fprintf(stderr, ")\n");
         return 2;
     }
-    const unsigned Threads = std::max(1u, std::thread::hardware_concurrency());
-    const auto Start = std::chrono::steady_clock::now();
+    const unsigned Threads = O.Threads;
+    auto Start = std::chrono::steady_clock::now();
     const PrimeSieve Sieve(Top, Threads);
     if (!CheckRejectsWrongTables(Sieve)) {
         std::printf("the factorisation check accepts a wrong table\n");
         return 2;
     }
-    Checker Check(Sieve);
-    Check.Run(Plan(Every), Threads);
-    const std::chrono::duration<double> Elapsed = std::chrono::steady_clock::now() - Start;
-    std::printf("%llu values checked, %llu wrong, %u threads, %.1f s\n",
-                static_cast<unsigned long long>(Check.Checked()),
-                static_cast<unsigned long long>(Check.Faults()), Threads, Elapsed.count());
-    return Check.Faults() == 0 ? 0 : 1;
+    const std::chrono::duration<double> Sieving = std::chrono::steady_clock::now() - Start;
+    std::printf("sieve: %.1f s, %u threads\n", Sieving.count(), Threads);
+    std::uint64_t Faults = 0;
+    for (const auto Kernel : O.Kernels) {
+        NumberDetail::UseKernel(Kernel);
+        Start = std::chrono::steady_clock::now();
+        Checker Check(Sieve);
+        Check.Run(Plan(O.Every), Threads);
+        const std::chrono::duration<double> Elapsed = std::chrono::steady_clock::now() - Start;
+        std::printf("%s: %llu values checked, %llu wrong, %.1f s\n",
+                    std::string(NumberDetail::KernelName(Kernel)).c_str(),
+                    static_cast<unsigned long long>(Check.Checked()),
+                    static_cast<unsigned long long>(Check.Faults()), Elapsed.count());
+        Faults += Check.Faults();
+    }
+    return Faults == 0 ? 0 : 1;
 }

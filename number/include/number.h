@@ -7,11 +7,17 @@
 
 // True when X is prime; false for every X below 2.
 // Trial division by the primes up to 61, then one strong probable-prime test to a base picked
-// by X's hash from a table that was checked against every composite in range (primality.h).
+// by X's hash from a table that was checked against every composite in range.
 bool IsPrime(std::int32_t X);
 
 // Base raised to the power Exp (Exp >= 0) by repeated multiplication, modulo 2^32.
 std::int32_t IntPow(std::int32_t Base, std::int32_t Exp);
+
+// |V|, exact for -2147483648.
+constexpr std::uint32_t Magnitude(std::int32_t V)
+{
+    return V < 0 ? 0u - static_cast<std::uint32_t>(V) : static_cast<std::uint32_t>(V);
+}
 
 // One prime factor and its multiplicity.
 struct TFactor
