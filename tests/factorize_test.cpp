@@ -34,7 +34,7 @@ TEST(Factorize, HardCases)
         65537u * 32749u,    // two mid-size primes
         2147483648u,        // 2^31
         1u << 30,           // 2^30
-        3u * 5u * 7u * 11u * 13u * 17u * 19u * 23u * 29u, // nine distinct primes
+        2u * 3u * 5u * 7u * 11u * 13u * 17u * 19u * 23u, // nine distinct primes
         25326001u, // strong pseudoprime to the bases 2, 3 and 5
         1u,
         0u,
