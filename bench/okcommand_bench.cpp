@@ -1,13 +1,15 @@
-// The whole Ok command (both conversions, both factorisations, GCD, LCM and the lines) on
-// its slowest inputs and on random pairs over the whole signed range; then Factorize alone on
-// fixed-seed sets, the time per number.
+// The whole Ok command (both conversions, both factorisations, GCD, LCM and the lines) on its
+// slowest inputs, on fixed-seed pairs and once after the caches were flushed; then Factorize
+// alone on the four sets of factorsets.h, the time per number.
 
+#include "factorsets.h"
 #include "number.h"
 #include "okcommand.h"
 #include "reference.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <utility>
@@ -36,6 +38,14 @@ void BM_PrimeAndMinimum(benchmark::State& State)
 {
     RunPair(State, "2147395591", "-2147483648");
 }
+// The two slowest numbers found for Factorize: p * q with p near the middle of the primes below
+// the square root (23029 * 93251, 22717 * 94531), so that the scan from both ends meets there.
+const std::string Slowest1 = "2147477279";
+const std::string Slowest2 = "2147460727";
+void BM_SlowestPair(benchmark::State& State)
+{
+    RunPair(State, Slowest1, Slowest2);
+}
 
 using TextPairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -62,61 +72,62 @@ void BM_RandomPairs(benchmark::State& State)
     RunPairs(State, Pairs);
 }
 
-// Products of two random primes of [Low, High], High^2 < 2^31.
-std::vector<std::uint32_t> TwoPrimeProducts(std::uint32_t Low, std::uint32_t High)
+// Pairs of consecutive numbers of a set.
+TextPairs PairsOf(const std::vector<std::uint32_t>& Numbers)
 {
-    const auto Primes = PrimesIn(Low, High);
+    TextPairs Pairs(Numbers.size() / 2);
+    for (std::size_t I = 0; I < Pairs.size(); ++I)
+        Pairs[I] = {std::to_string(Numbers[2 * I]), std::to_string(Numbers[2 * I + 1])};
+    return Pairs;
+}
+
+// Pairs of p * q, p and q random primes of [20000, 46341]: the slowest inputs of Pollard's rho.
+void BM_DistantTwoPrimeProductPairs(benchmark::State& State)
+{
+    const auto Primes = PrimesIn(20000, 46341);
     std::mt19937 Random(7);
     std::uniform_int_distribution<std::size_t> Pick(0, Primes.size() - 1);
     std::vector<std::uint32_t> Products(4096);
     for (auto& N : Products)
         N = Primes[Pick(Random)] * Primes[Pick(Random)];
-    return Products;
+    RunPairs(State, PairsOf(Products));
 }
 
-void RunFactorize(benchmark::State& State, const std::vector<std::uint32_t>& Numbers)
+void BM_PairsOfSet(benchmark::State& State, const char* Name)
 {
+    RunPairs(State, PairsOf(FactorSet(Name, 8192)));
+}
+
+// The first Ok command after start, as near as a running process gets: before each timed
+// command a walk over a buffer far larger than the caches evicts the tables, the code and the
+// command's own data.
+void BM_SlowestPairAfterCacheFlush(benchmark::State& State)
+{
+    std::vector<std::uint64_t> Flush(std::size_t{64} << 20 >> 3);
+    TStringList Lines;
+    std::uint64_t Sum = 0;
+    for (auto _ : State) {
+        for (std::size_t I = 0; I < Flush.size(); I += 8)
+            Sum += Flush[I]++;
+        benchmark::ClobberMemory();
+        const auto Start = std::chrono::steady_clock::now();
+        OkCommand(Slowest1, Slowest2, roNodAndNok, Lines);
+        benchmark::DoNotOptimize(Lines.Lines().data());
+        const std::chrono::duration<double> Took = std::chrono::steady_clock::now() - Start;
+        State.SetIterationTime(Took.count());
+    }
+    benchmark::DoNotOptimize(Sum);
+}
+
+void BM_Factorize(benchmark::State& State, const char* Name)
+{
+    const auto Numbers = FactorSet(Name, FactorSetSize(Name));
     TFactorTable Table;
     std::size_t Next = 0;
-    for (auto _ : State)
-        benchmark::DoNotOptimize(Factorize(Numbers[Next++ % Numbers.size()], Table));
-}
-
-void BM_FactorizeRandom(benchmark::State& State)
-{
-    std::mt19937 Random(42);
-    std::uniform_int_distribution<std::uint32_t> Any(2, 2147483647u);
-    std::vector<std::uint32_t> Numbers(4096);
-    for (auto& N : Numbers)
-        N = Any(Random);
-    RunFactorize(State, Numbers);
-}
-
-void BM_FactorizeLargePrimes(benchmark::State& State)
-{
-    RunFactorize(State, PrimesIn(2147483647u - 24000, 2147483647u));
-}
-
-// Primes within 3 % of each other, as in the two-prime product case above.
-void BM_FactorizeTwoPrimeProducts(benchmark::State& State)
-{
-    RunFactorize(State, TwoPrimeProducts(45000, 46341));
-}
-
-// Primes too far apart for Fermat's steps: rho's own worst case.
-void BM_FactorizeDistantTwoPrimeProducts(benchmark::State& State)
-{
-    RunFactorize(State, TwoPrimeProducts(20000, 46341));
-}
-
-// Pairs of the products above: the slowest kind of input the Ok command has.
-void BM_DistantTwoPrimeProductPairs(benchmark::State& State)
-{
-    const auto Products = TwoPrimeProducts(20000, 46341);
-    TextPairs Pairs(Products.size() / 2);
-    for (std::size_t I = 0; I < Pairs.size(); ++I)
-        Pairs[I] = {std::to_string(Products[2 * I]), std::to_string(Products[2 * I + 1])};
-    RunPairs(State, Pairs);
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(Factorize(Numbers[Next], Table));
+        Next = Next + 1 == Numbers.size() ? 0 : Next + 1;
+    }
 }
 
 } // namespace
@@ -124,11 +135,15 @@ void BM_DistantTwoPrimeProductPairs(benchmark::State& State)
 BENCHMARK(BM_LargestPrimes);
 BENCHMARK(BM_TwoPrimeProduct);
 BENCHMARK(BM_PrimeAndMinimum);
+BENCHMARK(BM_SlowestPair);
 BENCHMARK(BM_RandomPairs);
-BENCHMARK(BM_FactorizeRandom);
-BENCHMARK(BM_FactorizeLargePrimes);
-BENCHMARK(BM_FactorizeTwoPrimeProducts);
-BENCHMARK(BM_FactorizeDistantTwoPrimeProducts);
 BENCHMARK(BM_DistantTwoPrimeProductPairs);
+BENCHMARK_CAPTURE(BM_PairsOfSet, c, "c");
+BENCHMARK_CAPTURE(BM_PairsOfSet, d, "d");
+BENCHMARK(BM_SlowestPairAfterCacheFlush)->UseManualTime()->Iterations(200);
+BENCHMARK_CAPTURE(BM_Factorize, a, "a");
+BENCHMARK_CAPTURE(BM_Factorize, b, "b");
+BENCHMARK_CAPTURE(BM_Factorize, c, "c");
+BENCHMARK_CAPTURE(BM_Factorize, d, "d");
 
 BENCHMARK_MAIN();

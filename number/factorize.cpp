@@ -85,6 +85,7 @@ TrialKernel BestKernel()
 
 int ChooseAndFactorize(std::uint32_t N, TFactorTable& Table);
 
+// Until the choice at start-up below, a call (from another static initialiser) chooses first.
 std::atomic<FactorizeFunction> Chosen{ChooseAndFactorize};
 std::atomic<TrialKernel> ChosenKernel{TrialKernel::Portable};
 
@@ -93,6 +94,10 @@ int ChooseAndFactorize(std::uint32_t N, TFactorTable& Table)
     UseKernel(BestKernel());
     return Chosen.load(std::memory_order_relaxed)(N, Table);
 }
+
+// Chosen at start-up, so that the first Ok command does not pay for the processor query and the
+// first write to this page.
+[[maybe_unused]] const bool ChosenAtStart = (UseKernel(BestKernel()), true);
 
 } // namespace
 
