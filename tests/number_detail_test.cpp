@@ -161,6 +161,8 @@ struct LaneRoutines
     bool Supported;
     std::uint32_t (*DividingLanes)(std::uint32_t, const std::uint32_t*, const std::uint32_t*,
                                    std::size_t);
+    std::uint32_t (*DividingLanesBelow)(std::uint32_t, const std::uint32_t*, std::uint32_t,
+                                        std::size_t);
     bool (*AnyDividesBelow)(std::uint32_t, const std::uint32_t*, std::uint32_t, std::size_t);
     bool (*AnyDividesEither)(std::uint32_t, const std::uint32_t*, std::uint32_t,
                              const std::uint32_t*, std::uint32_t, std::size_t);
@@ -170,9 +172,13 @@ struct LaneRoutines
 
 template <class Lanes> LaneRoutines RoutinesOf(std::string Name, bool Supported)
 {
-    return {std::move(Name),         Supported,
-            Lanes::DividingLanes,    Lanes::AnyDividesBelow,
-            Lanes::AnyDividesEither, ProbeWithTrialDivision<Lanes>,
+    return {std::move(Name),
+            Supported,
+            Lanes::DividingLanes,
+            Lanes::DividingLanesBelow,
+            Lanes::AnyDividesBelow,
+            Lanes::AnyDividesEither,
+            ProbeWithTrialDivision<Lanes>,
             LargePrimeFactor<Lanes>};
 }
 
@@ -186,6 +192,13 @@ using Avx2Lanes = VectorLanes<Avx2Signs>;
                                                                       std::size_t Count)
 {
     return Avx2Lanes::DividingLanes(N, Inverse, Limit, Count);
+}
+
+[[gnu::target("avx2"), gnu::flatten]] std::uint32_t
+Avx2DividingLanesBelow(std::uint32_t N, const std::uint32_t* Inverse, std::uint32_t Limit,
+                       std::size_t Count)
+{
+    return Avx2Lanes::DividingLanesBelow(N, Inverse, Limit, Count);
 }
 
 [[gnu::target("avx2"), gnu::flatten]] bool Avx2AnyDividesBelow(std::uint32_t N,
@@ -220,7 +233,8 @@ std::vector<LaneRoutines> AllLaneRoutines()
 #if defined(__x86_64__)
     All.push_back(RoutinesOf<VectorLanes<SseSigns>>("Sse", true));
     All.push_back({"Avx2", __builtin_cpu_supports("avx2") != 0, Avx2DividingLanes,
-                   Avx2AnyDividesBelow, Avx2AnyDividesEither, Avx2Probe, Avx2LargePrimeFactor});
+                   Avx2DividingLanesBelow, Avx2AnyDividesBelow, Avx2AnyDividesEither, Avx2Probe,
+                   Avx2LargePrimeFactor});
 #endif
     return All;
 }
@@ -261,9 +275,11 @@ TEST_P(Lanes, MidSlotHitsInEachLane)
         for (std::size_t K = 0; K < SlotSize; ++K) {
             const std::uint32_t N = Tables.MidPrime[S * SlotSize + K] * 46337;
             for (std::size_t T = 0; T < MidSlots; ++T) {
-                EXPECT_EQ(R.AnyDividesBelow(N, &Tables.MidInverse[T * SlotSize], Tables.MidLimit[T],
-                                            SlotSize),
-                          S == T)
+                const std::uint32_t* Inverse = &Tables.MidInverse[T * SlotSize];
+                EXPECT_EQ(R.AnyDividesBelow(N, Inverse, Tables.MidLimit[T], SlotSize), S == T)
+                    << N << " slot " << T;
+                EXPECT_EQ(R.DividingLanesBelow(N, Inverse, Tables.MidLimit[T], SlotSize),
+                          S == T ? 1u << K : 0u)
                     << N << " slot " << T;
             }
         }

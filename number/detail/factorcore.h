@@ -48,18 +48,20 @@ inline constexpr std::uint32_t LargeBoundSquare = FirstLargePrime * FirstLargePr
 // strong test (its squarings take about ten cycles each, one after the other).
 inline constexpr std::uint32_t ScanBound = 1u << 29;
 
-// Divides out each Prime[K], K < SlotSize, given its inverse and its limit Limit(K), and returns
-// what is left. Precondition: the limits are those of the tables for these primes.
+// Divides out Prime[K] for each bit K of Mask, a prime that divides N, given its inverse and its
+// limit Limit(K); returns what is left. Precondition: the limits are the tables' for these primes.
 template <class LimitOf>
-inline std::uint32_t DivideOutEach(std::uint32_t N, const std::uint32_t* Prime,
-                                   const std::uint32_t* Inverse, LimitOf Limit, FactorSink& Sink)
+inline std::uint32_t DivideOutLanes(std::uint32_t N, std::uint32_t Mask, const std::uint32_t* Prime,
+                                    const std::uint32_t* Inverse, LimitOf Limit, FactorSink& Sink)
 {
-    for (std::size_t K = 0; K < SlotSize; ++K) {
+    for (; Mask != 0; Mask &= Mask - 1) {
+        const auto K = static_cast<std::size_t>(std::countr_zero(Mask));
         int Exponent = 0;
-        for (; N * Inverse[K] <= Limit(K); ++Exponent)
+        do {
             N *= Inverse[K];
-        if (Exponent > 0)
-            Sink.Add(Prime[K], Exponent);
+            ++Exponent;
+        } while (N * Inverse[K] <= Limit(K));
+        Sink.Add(Prime[K], Exponent);
     }
     return N;
 }
@@ -68,19 +70,12 @@ inline std::uint32_t DivideOutEach(std::uint32_t N, const std::uint32_t* Prime,
 template <class Lanes> inline std::uint32_t DivideOutSmall(std::uint32_t N, FactorSink& Sink)
 {
     assert(N % 2 == 1);
-    for (std::uint32_t Mask = Lanes::DividingLanes(N, Tables.SmallInverse.data(),
-                                                   Tables.SmallLimit.data(), SmallCount);
-         Mask != 0; Mask &= Mask - 1) {
-        const auto K = static_cast<std::size_t>(std::countr_zero(Mask));
-        const std::uint32_t Inverse = Tables.SmallInverse[K];
-        int Exponent = 0;
-        do {
-            N *= Inverse;
-            ++Exponent;
-        } while (N * Inverse <= Tables.SmallLimit[K]);
-        Sink.Add(Tables.SmallPrime[K], Exponent);
-    }
-    return N;
+    const std::uint32_t* Limit = Tables.SmallLimit.data();
+    const std::uint32_t Mask =
+        Lanes::DividingLanes(N, Tables.SmallInverse.data(), Limit, SmallCount);
+    return DivideOutLanes(
+        N, Mask, Tables.SmallPrime.data(), Tables.SmallInverse.data(),
+        [Limit](std::size_t K) { return Limit[K]; }, Sink);
 }
 
 // Divides out the primes of the slots from First on, stopping at a slot whose least prime
@@ -93,10 +88,10 @@ inline std::uint32_t DivideOutMid(std::uint32_t N, std::size_t First, FactorSink
     for (std::size_t S = First; S < MidSlots && Tables.MidLeastSquare[S] <= N; ++S) {
         const std::uint32_t* Inverse = &Tables.MidInverse[S * SlotSize];
         const std::uint32_t Limit = Tables.MidLimit[S];
-        if (Lanes::AnyDividesBelow(N, Inverse, Limit, SlotSize))
-            N = DivideOutEach(
-                N, &Tables.MidPrime[S * SlotSize], Inverse, [Limit](std::size_t) { return Limit; },
-                Sink);
+        if (const std::uint32_t Mask = Lanes::DividingLanesBelow(N, Inverse, Limit, SlotSize))
+            N = DivideOutLanes(
+                N, Mask, &Tables.MidPrime[S * SlotSize], Inverse,
+                [Limit](std::size_t) { return Limit; }, Sink);
     }
     return N;
 }
@@ -118,15 +113,14 @@ template <class Lanes> inline std::uint32_t LargePrimeFactor(std::uint32_t N)
         if (!Lanes::AnyDividesEither(N, Group(Low), Limit(Low), Group(High), Limit(High),
                                      GroupSize))
             continue;
-        for (const int G : {Low, High}) {
-            for (std::size_t K = 0; K < GroupSize; ++K) {
-                const std::uint32_t Quotient = N * Group(G)[K];
-                if (Quotient <= Limit(G)) {
-                    const std::uint32_t Prime = InverseModPowerOfTwo(Group(G)[K]);
-                    return Prime < Quotient ? Prime : Quotient;
-                }
-            }
-        }
+        const std::uint32_t InLow = Lanes::DividingLanesBelow(N, Group(Low), Limit(Low), GroupSize);
+        const int G = InLow != 0 ? Low : High;
+        const std::uint32_t Mask =
+            InLow != 0 ? InLow : Lanes::DividingLanesBelow(N, Group(G), Limit(G), GroupSize);
+        const std::uint32_t Inverse = Group(G)[std::countr_zero(Mask)];
+        const std::uint32_t Prime = InverseModPowerOfTwo(Inverse);
+        const std::uint32_t Quotient = N * Inverse;
+        return Prime < Quotient ? Prime : Quotient;
     }
     return 0;
 }

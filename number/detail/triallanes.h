@@ -31,6 +31,17 @@ struct PortableLanes
         return Mask;
     }
 
+    // Bit K set when N * Inverse[K] <= Limit, for K < Count. Precondition: Count <= 32.
+    static std::uint32_t DividingLanesBelow(std::uint32_t N, const std::uint32_t* Inverse,
+                                            std::uint32_t Limit, std::size_t Count)
+    {
+        assert(Count <= 32);
+        std::uint32_t Mask = 0;
+        for (std::size_t K = 0; K < Count; ++K)
+            Mask |= static_cast<std::uint32_t>(N * Inverse[K] <= Limit) << K;
+        return Mask;
+    }
+
     // Whether N * Low[K] <= LowLimit or N * High[K] <= HighLimit for some K < Count.
     static bool AnyDividesEither(std::uint32_t N, const std::uint32_t* Low, std::uint32_t LowLimit,
                                  const std::uint32_t* High, std::uint32_t HighLimit,
@@ -102,6 +113,19 @@ template <class Signs> struct VectorLanes
             Load(I, Inverse + K);
             Load(M, Limit + K);
             Mask |= Signs::Of((Words)(I * N <= M)) << K;
+        }
+        return Mask;
+    }
+
+    static std::uint32_t DividingLanesBelow(std::uint32_t N, const std::uint32_t* Inverse,
+                                            std::uint32_t Limit, std::size_t Count)
+    {
+        assert(Count % Lanes == 0 && Count <= 32);
+        std::uint32_t Mask = 0;
+        for (std::size_t K = 0; K < Count; K += Lanes) {
+            Words I;
+            Load(I, Inverse + K);
+            Mask |= Signs::Of((Words)(I * N <= Limit)) << K;
         }
         return Mask;
     }
