@@ -44,6 +44,7 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    QMargins FrameMargins() const;
     void CentreOnDesktop();
 
     int FTextHeight = 0;
