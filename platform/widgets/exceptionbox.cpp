@@ -131,10 +131,10 @@ void TExceptionBox::keyPressEvent(QKeyEvent* Event)
 void TExceptionBox::showEvent(QShowEvent* Event)
 {
     FitMessageView();
+    QMessageBox::showEvent(Event);
     KeepFixedSize(*this, false);
     if (windowTitle().isEmpty())
         X11Window::SetEmptyName(windowHandle());
-    QMessageBox::showEvent(Event);
 }
 
 // As wide as the text up to half the screen (500 pixels at most), then wrapped; at most two

@@ -3,10 +3,13 @@
 #include "x11window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
+
+constexpr Qt::WindowStates LargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // Puts a fixed-size window back to its size when a window manager resizes it anyway (icewm
 // grants a client's resize requests whatever the size hints say).
@@ -20,7 +23,8 @@ protected:
     {
         auto* Window = static_cast<QWidget*>(Watched);
         const QSize Fixed = Window->minimumSize();
-        if (Event->type() == QEvent::Resize && Fixed == Window->maximumSize() &&
+        const bool Normal = !(Window->windowHandle()->windowStates() & LargerStates);
+        if (Event->type() == QEvent::Resize && Normal && Fixed == Window->maximumSize() &&
             Window->size() != Fixed)
             QMetaObject::invokeMethod(
                 Window, [Window] { Window->resize(Window->minimumSize()); }, Qt::QueuedConnection);
@@ -35,9 +39,20 @@ void KeepFixedSize(QWidget& Window, bool Minimise)
     QWindow* Handle = Window.windowHandle();
     X11Window::AllowOnlyMoveAndClose(Handle, Minimise);
     Window.installEventFilter(new TSizeKeeper(&Window));
-    QObject::connect(Handle, &QWindow::windowStateChanged, Handle, [Handle](Qt::WindowState) {
-        const Qt::WindowStates States = Handle->windowStates();
-        if (States & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            Handle->setWindowStates(States & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    });
+    // A Wayland compositor that configures the window maximised requires it to take exactly
+    // that size, which Qt refuses a window with a maximum size (the compositor then ends the
+    // connection). So the window may take it until the normal state asked for below returns it
+    // to its size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        Handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    // Asked for once the events of the larger state are through, so that the window is not
+    // made small again before the compositor has given the normal state back.
+    QObject::connect(
+        Handle, &QWindow::windowStateChanged, Handle,
+        [Handle](Qt::WindowState) {
+            const Qt::WindowStates States = Handle->windowStates();
+            if (States & LargerStates)
+                Handle->setWindowStates(States & ~LargerStates);
+        },
+        Qt::QueuedConnection);
 }

@@ -5,7 +5,7 @@
 class QWidget;
 
 // To be called when the window is about to be shown for the first time. The X11 window manager
-// may then only move, close and (with Minimise) minimise it, a resize is undone, and a maximised state, whoever asks
-// for it, is taken back at once, since a Wayland compositor would require the window to take
-// the maximised size.
+// may then only move, close and (with Minimise) minimise it, a resize is undone, and a maximised
+// state, whoever asks for it, is taken back at once, since a Wayland compositor would require the
+// window to take the maximised size.
 void KeepFixedSize(QWidget& Window, bool Minimise);
