@@ -146,6 +146,9 @@ void TExceptionBox::FitMessageView()
     const int WrapWidth = std::min(Screen.width() / 2, 500);
     const int Width =
         std::min(WidestLine(FText, Metrics) + 2 * Metrics.averageCharWidth(), WrapWidth);
-    const int Height = WrappedHeight(FText, FView->font(), Width) + 2;
+    // Measured a little narrower than shown, so that the view's own wrapping never needs
+    // more lines than counted.
+    const int Height =
+        WrappedHeight(FText, FView->font(), Width - Metrics.averageCharWidth()) + 2;
     FView->setFixedSize(Width, std::clamp(Height, Metrics.height(), Screen.height() * 2 / 3));
 }
