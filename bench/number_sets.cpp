@@ -4,7 +4,7 @@
 //   number_sets two-prime-products COUNT   products of two primes in [45000, 46341]
 // Primes are found by plain trial division, independent of the code under test.
 
-#include "primesets.h"
+#include "reference.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "number.h"
 #include "okcommand.h"
-#include "primesets.h"
+#include "reference.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,36 +1,43 @@
 #!/usr/bin/env bash
-# Start-up time and idle memory of the program next to a bare Qt window of the same size, under
-# a private Xvfb. Start-up: from starting the process until its window is mapped (seen by
-# xdotool, polled without pause), median of RUNS runs taken in turn with the baseline's. Memory:
-# VmRSS of the idle window half a second after it is mapped, median of the same runs.
+# Start-up to the first painted frame and idle memory of the program next to a reference Qt window
+# with one Cyrillic label and one button, under a private Xvfb. Each run goes through first_paint,
+# which starts the program, watches its window's DAMAGE events until the whole window has been
+# drawn, and reads VmRSS half a second later. After one unmeasured run of each, the programs take
+# turns run by run, so that drift in the machine's speed falls on all alike.
 #
 # Usage: bench/startup.sh [BUILD_DIR]    (default build/default)
-# Environment: PROGRAM, TITLE     the program and its window title
-#                                 (default BUILD_DIR/app/nodnok, "НОД и НОК")
-#              BASELINE, BASELINE_TITLE
-#                                 (default BUILD_DIR/bench/bare_window, "bare")
-#              RUNS               runs of each (default 10)
+# Environment: PROGRAM     the program (default BUILD_DIR/app/nodnok)
+#              REFERENCE   the window it is compared with (default BUILD_DIR/bench/label_window)
+#              BEFORE      another build of the program to measure in the same run (optional)
+#              RUNS        runs of each (default 15)
+#              CPU         the core the programs run on (default 13, when the machine has it);
+#                          Xvfb runs on the core before it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/default}
-program=${PROGRAM:-$build/app/nodnok}
-title=${TITLE:-НОД и НОК}
-baseline=${BASELINE:-$build/bench/bare_window}
-baseline_title=${BASELINE_TITLE:-bare}
-runs=${RUNS:-10}
-for tool in "$program" "$baseline"; do
+first_paint=$build/bench/first_paint
+programs=("${PROGRAM:-$build/app/nodnok}")
+[ -z "${BEFORE:-}" ] || programs+=("$BEFORE")
+programs+=("${REFERENCE:-$build/bench/label_window}")
+runs=${RUNS:-15}
+cpu=${CPU:-13}
+for tool in "$first_paint" "${programs[@]}"; do
     [ -x "$tool" ] || { echo "missing $tool: build it first" >&2; exit 1; }
 done
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup-debian.sh" >&2; exit 1; }
-done
+command -v Xvfb >/dev/null || { echo "missing Xvfb: run scripts/setup-debian.sh" >&2; exit 1; }
+
+# Pinned to one core where the machine has it, else unpinned.
+pin_programs=()
+pin_server=()
+if taskset -c "$cpu" true 2>/dev/null && taskset -c "$((cpu - 1))" true 2>/dev/null; then
+    pin_programs=(taskset -c "$cpu")
+    pin_server=(taskset -c "$((cpu - 1))")
+fi
 
 work=$(mktemp -d)
 xvfb_pid=""
-app_pid=""
 cleanup() {
-    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -40,7 +47,8 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number to descriptor 3 once it accepts clients.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+"${pin_server[@]}" Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+    3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     grep -q . "$work/display" && break
@@ -48,60 +56,47 @@ for _ in $(seq 100); do
 done
 grep -q . "$work/display" || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 
-# Microseconds since the epoch, without starting a process.
-now_us() {
-    local t=${EPOCHREALTIME/[.,]/}
-    echo "$t"
-}
-
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-# One run: start-up in microseconds and VmRSS in kB, on one line.
+# One run of program number $1: microseconds to the first full paint and VmRSS in kB.
 measure_once() {
-    local exe=$1 name=$2 start mapped deadline
-    start=$(now_us)
-    "$exe" >/dev/null 2>>"$work/programs.log" &
-    app_pid=$!
-    deadline=$((start + 20000000))
-    until xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; do
-        kill -0 "$app_pid" 2>/dev/null || { echo "$exe exited before showing a window" >&2; exit 1; }
-        [ "$(now_us)" -lt "$deadline" ] || { echo "no window \"$name\" from $exe" >&2; exit 1; }
-    done
-    mapped=$(now_us)
-    sleep 0.5
-    local rss
-    rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$app_pid/status")
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=""
-    echo "$((mapped - start)) $rss"
+    "${pin_programs[@]}" "$first_paint" "${programs[$1]}" 2>>"$work/programs.log" ||
+        { echo "run of ${programs[$1]} failed:" >&2; cat "$work/programs.log" >&2; exit 1; }
 }
 
-# Medians of a file of runs: start-up in ms and VmRSS in kB.
-medians() {
-    local ms kb
-    ms=$(awk '{ print $1 / 1000 }' "$1" | median)
-    kb=$(awk '{ print $2 }' "$1" | median)
-    echo "$ms $kb"
-}
-
-# One unmeasured run of each warms Xvfb and the file cache; then the two alternate, so that
-# drift in the machine's speed falls on both alike.
-measure_once "$program" "$title" >/dev/null
-measure_once "$baseline" "$baseline_title" >/dev/null
-for _ in $(seq "$runs"); do
-    measure_once "$program" "$title" >>"$work/program-runs.txt"
-    measure_once "$baseline" "$baseline_title" >>"$work/baseline-runs.txt"
+for k in "${!programs[@]}"; do
+    measure_once "$k" >/dev/null
 done
-read -r program_ms program_kb < <(medians "$work/program-runs.txt")
-read -r baseline_ms baseline_kb < <(medians "$work/baseline-runs.txt")
+for _ in $(seq "$runs"); do
+    for k in "${!programs[@]}"; do
+        measure_once "$k" >>"$work/runs-$k.txt"
+    done
+done
 
-printf '%-16s %24s %20s\n' "" "start-up (median of $runs)" "memory (VmRSS)"
-printf '%-16s %21.1f ms %17d kB\n' "$(basename "$program")" "$program_ms" "$program_kb"
-printf '%-16s %21.1f ms %17d kB\n' "$(basename "$baseline")" "$baseline_ms" "$baseline_kb"
-awk -v pm="$program_ms" -v bm="$baseline_ms" -v pk="$program_kb" -v bk="$baseline_kb" 'BEGIN {
-    printf "%-16s %21.2f x  %17.2f x   (goals: <= 1.2 x, <= 1.1 x)\n", "ratio", pm / bm, pk / bk
-}'
+# Median, minimum and maximum of column $2 of file $1, divided by $3.
+stats() {
+    awk -v c="$2" -v d="$3" '{ print $c / d }' "$1" | sort -g | awk '
+        { v[NR] = $1 }
+        END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+              print m, v[1], v[NR] }'
+}
+
+reference=$((${#programs[@]} - 1))
+read -r reference_ms _ < <(stats "$work/runs-$reference.txt" 1 1000)
+read -r reference_kb _ < <(stats "$work/runs-$reference.txt" 2 1)
+echo "runs of each: $runs; programs: ${pin_programs[*]:-not pinned}; Xvfb: ${pin_server[*]:-not pinned}"
+printf '%-16s %-23s %-26s %s\n' "" "first paint, ms" "VmRSS, kB" \
+    "ratio to $(basename "${programs[$reference]}")"
+printf '%-16s %7s %7s %7s %8s %8s %8s %8s %8s\n' "" median min max median min max time memory
+for k in "${!programs[@]}"; do
+    read -r ms ms_min ms_max < <(stats "$work/runs-$k.txt" 1 1000)
+    read -r kb kb_min kb_max < <(stats "$work/runs-$k.txt" 2 1)
+    label=$(basename "${programs[$k]}")
+    [ "$k" -ne 1 ] || [ -z "${BEFORE:-}" ] || label="$label (before)"
+    awk -v l="$label" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" -v k0="$kb_min" \
+        -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" 'BEGIN {
+        printf "%-16s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x\n",
+               l, m, m0, m1, k, k0, k1, m / rm, k / rk }'
+done
+echo "goals: time <= 1.10 x, memory <= 1.05 x"

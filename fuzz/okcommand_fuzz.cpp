@@ -1,11 +1,13 @@
 // Fuzzing of the whole Ok command. The input is the option as its first byte minus '0' (so "3"
 // is NOD and NOK, and any other byte some other option), then the first text, a line feed and
 // the second text. Every line is checked against an independent reading of the texts: factor
-// lines by unique factorisation, NOD and NOK by Euclid in 64 bits, and the conversion error by
-// the reference reading of what a valid integer is.
+// lines by unique factorisation with primes by the reference trial division, NOD and NOK by
+// Euclid in 64 bits, and the conversion error by the separate reading of what a valid integer
+// is (referenceinteger.h).
 
 #include "fuzzcheck.h"
 #include "okcommand.h"
+#include "reference.h"
 #include "referenceinteger.h"
 #include "sysutils.h"
 
@@ -22,34 +24,6 @@ namespace {
 std::uint64_t Magnitude(std::int32_t V)
 {
     return V < 0 ? static_cast<std::uint64_t>(-std::int64_t{V}) : static_cast<std::uint64_t>(V);
-}
-
-// The primes below Limit by the sieve of Eratosthenes.
-std::vector<std::uint64_t> PrimesBelow(std::uint64_t Limit)
-{
-    std::vector<bool> Composite(Limit);
-    std::vector<std::uint64_t> Primes;
-    for (std::uint64_t N = 2; N < Limit; ++N) {
-        if (Composite[N])
-            continue;
-        Primes.push_back(N);
-        for (std::uint64_t M = N * N; M < Limit; M += N)
-            Composite[M] = true;
-    }
-    return Primes;
-}
-
-// Trial division by the primes up to 46341, the rounded-up square root of 2^31.
-bool IsPrimeUpToTwoTo31(std::uint64_t X)
-{
-    static const std::vector<std::uint64_t> Primes = PrimesBelow(46342);
-    for (const std::uint64_t P : Primes) {
-        if (P * P > X)
-            break;
-        if (X % P == 0)
-            return false;
-    }
-    return X >= 2;
 }
 
 // Takes a decimal number without sign or leading zero off the front of Rest.
@@ -91,7 +65,8 @@ void CheckFactorLine(const std::string& Line, const std::string& Text, std::int3
         const std::uint64_t Exponent = TakeNumber(Rest);
         TakeChar(Rest, ' ');
         FuzzCheck(Prime > Previous, "factor line primes are not ascending");
-        FuzzCheck(Prime <= N && IsPrimeUpToTwoTo31(Prime), "factor line has a non-prime");
+        FuzzCheck(Prime <= N && IsPrimeByTrialDivision(static_cast<std::uint32_t>(Prime)),
+                  "factor line has a non-prime");
         for (std::uint64_t E = 0; E < Exponent; ++E) {
             Product *= Prime;
             FuzzCheck(Product <= N, "factor line multiplies to more than the number");

@@ -1,7 +1,10 @@
 #pragma once
 
 // A second, deliberately plain reading of the texts the program accepts as whole numbers, kept
-// apart from the run-time's conversion so that fuzzing can compare the two.
+// apart from the run-time's conversion so that fuzzing can compare the two. It stays here, not
+// in the shared reference library: a model of the text rules is only worth something while it is
+// written independently of StrToInt and used for nothing else, so that no change made for
+// another user can make it agree with a fault.
 
 #include <cstdint>
 #include <optional>

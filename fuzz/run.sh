@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 workers=${2:-1}
 
-scripts/setup-debian.sh
+scripts/setup-debian.sh fuzz
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$(nproc)"
 

@@ -13,9 +13,6 @@
 // |V|, exact for -2147483648.
 std::uint32_t Magnitude(Integer V);
 
-// Appends the decimal digits of Value, with "-" when negative, as IntToStr writes them.
-void AppendDecimal(std::string& Line, std::int64_t Value);
-
 // Factorises |V| (V converted from Text) into Factors and returns the count. Line becomes Text,
 // " = ", the unit "-1^1 " when V is negative, then "p^e " for each prime in ascending order;
 // 0 and 1 have no factors. Line keeps its capacity, so a reused one does not allocate.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release program and starts it.
+# Installs what building and running need, builds the release program alone and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-debian.sh
-cmake --preset default
-cmake --build --preset default -j"$(nproc)" --target nodnok
-exec build/default/app/nodnok "$@"
+scripts/setup-debian.sh run
+cmake --preset program
+cmake --build --preset program -j"$(nproc)"
+exec build/program/app/nodnok "$@"

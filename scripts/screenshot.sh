@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-debian.sh
+scripts/setup-debian.sh test
 cmake --preset default
 cmake --build --preset default -j"$(nproc)" --target window_screenshot
 QT_QPA_PLATFORM=offscreen build/default/tests/window_screenshot docs/screenshot.png

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what the tests need, builds and runs every test.
 # Usage: scripts/test.sh [default|sanitize]   (CMake preset; default: release build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 
-scripts/setup-debian.sh
+scripts/setup-debian.sh test
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j"$(nproc)"
 ctest --preset "$preset" -j"$(nproc)"

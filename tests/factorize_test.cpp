@@ -1,68 +1,26 @@
-#include "literalfactorization.h"
 #include "number.h"
-#include "okcommand.h"
-#include "sysutils.h"
+#include "reference.h"
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <random>
 #include <vector>
 
 namespace {
 
-std::string FactorLine(const std::string& Text)
-{
-    TStringList Lines;
-    OkCommand(Text, "1", roNothing, Lines);
-    return Lines.Lines().at(0);
-}
-
-bool IsPrimeByTrialDivision(std::uint64_t X)
-{
-    for (std::uint64_t D = 2; D * D <= X; ++D) {
-        if (X % D == 0)
-            return false;
-    }
-    return X >= 2;
-}
-
-// Ascending distinct primes, each with full multiplicity, multiplying back to N.
+// Factorize's table is the factorisation trial division finds: the same ascending primes with
+// the same multiplicities, and no entries beyond them.
 void ExpectCompleteFactorization(std::uint32_t N)
 {
     TFactorTable Table;
     const int Count = Factorize(N, Table);
-    std::uint64_t Product = 1;
-    std::int64_t Previous = 1;
+    ASSERT_GE(Count, 0) << N;
+    std::vector<TPrimePower> Got;
     for (int K = 0; K < Count; ++K) {
         const TFactor& F = Table[static_cast<std::size_t>(K)];
-        ASSERT_GT(F.Prime, Previous) << N;
-        ASSERT_TRUE(IsPrimeByTrialDivision(static_cast<std::uint64_t>(F.Prime))) << N;
-        ASSERT_GE(F.Exponent, 1) << N;
-        std::uint64_t Power = 1;
-        for (int E = 0; E < F.Exponent; ++E)
-            Power *= static_cast<std::uint64_t>(F.Prime);
-        ASSERT_NE((N / Power) % static_cast<std::uint64_t>(F.Prime), 0u) << N; // all of p taken
-        Product *= Power;
-        Previous = F.Prime;
+        Got.push_back({static_cast<std::uint32_t>(F.Prime), F.Exponent});
     }
-    ASSERT_EQ(Product, N < 2 ? 1 : N) << N;
-}
-
-TEST(FactorLine, SameAsTheLiteralAlgorithmUpTo3000)
-{
-    for (std::int32_t N = 1; N <= 3000; ++N) {
-        const std::string Text = std::to_string(N);
-        ASSERT_EQ(FactorLine(Text), Text + " = " + LiteralFactorText(N));
-    }
-}
-
-TEST(FactorLine, NegativeAndZero)
-{
-    EXPECT_EQ(FactorLine("-12"), "-12 = -1^1 2^2 3^1 ");
-    EXPECT_EQ(FactorLine("-1"), "-1 = -1^1 ");
-    EXPECT_EQ(FactorLine("-2147483648"), "-2147483648 = -1^1 2^31 ");
-    EXPECT_EQ(FactorLine("0"), "0 = ");
+    ASSERT_EQ(Got, FactorByTrialDivision(N)) << N;
 }
 
 TEST(Factorize, HardCases)
@@ -89,16 +47,8 @@ TEST(Factorize, HardCases)
 // close to the square root, where Fermat's steps take over from rho and then give way to it.
 TEST(Factorize, TwoPrimeProductsAtTheMethodBoundaries)
 {
-    std::vector<std::uint32_t> NearTrialBound;
-    std::vector<std::uint32_t> NearRoot;
-    for (std::uint32_t P = 1280; P < 1400; ++P) {
-        if (IsPrimeByTrialDivision(P))
-            NearTrialBound.push_back(P);
-    }
-    for (std::uint32_t P = 44000; P < 46341; ++P) {
-        if (IsPrimeByTrialDivision(P))
-            NearRoot.push_back(P);
-    }
+    const std::vector<std::uint32_t> NearTrialBound = PrimesIn(1280, 1399);
+    const std::vector<std::uint32_t> NearRoot = PrimesIn(44000, 46340);
     for (std::uint32_t P : NearTrialBound) {
         std::uint32_t Q = 2147483647u / P; // the largest prime that keeps P * Q in range
         while (!IsPrimeByTrialDivision(Q))
@@ -117,23 +67,6 @@ TEST(Factorize, RandomValuesOverTheWholeRange)
     std::mt19937 Random(1222);
     for (int I = 0; I < 20000; ++I)
         ExpectCompleteFactorization(static_cast<std::uint32_t>(Random()) >> 1);
-}
-
-TEST(OkCommandResults, GcdAndLcmMatchTheStandardLibraryOnRandomPairs)
-{
-    std::mt19937 Random(2212);
-    std::uniform_int_distribution<std::int32_t> Any(INT32_MIN, INT32_MAX);
-    for (int I = 0; I < 5000; ++I) {
-        // Every fourth pair shares a random factor so that GCDs above 1 are common.
-        const std::int32_t Shared = (I % 4 == 0) ? (Any(Random) & 0xFFFF) | 1 : 1;
-        const std::int64_t A = Any(Random) / Shared * Shared;
-        const std::int64_t B = Any(Random) / Shared * Shared;
-        TStringList Lines;
-        OkCommand(std::to_string(A), std::to_string(B), roNodAndNok, Lines);
-        ASSERT_EQ(Lines.Lines().size(), 4u);
-        EXPECT_EQ(Lines.Lines()[2], "NOD=" + std::to_string(std::gcd(A, B))) << A << ' ' << B;
-        EXPECT_EQ(Lines.Lines()[3], "NOK=" + std::to_string(std::lcm(A, B))) << A << ' ' << B;
-    }
 }
 
 } // namespace

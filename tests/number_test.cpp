@@ -1,34 +1,12 @@
 #include "literalfactorization.h"
 #include "number.h"
+#include "reference.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
-#include <vector>
 
 namespace {
-
-std::vector<bool> SieveOfEratosthenes(std::int32_t Limit)
-{
-    std::vector<bool> Prime(static_cast<std::size_t>(Limit) + 1, true);
-    Prime[0] = Prime[1] = false;
-    for (std::size_t P = 2; P * P <= Prime.size() - 1; ++P) {
-        if (Prime[P]) {
-            for (std::size_t M = P * P; M < Prime.size(); M += P)
-                Prime[M] = false;
-        }
-    }
-    return Prime;
-}
-
-bool IsPrimeByTrialDivision(std::int64_t X)
-{
-    for (std::int64_t D = 2; D * D <= X; ++D) {
-        if (X % D == 0)
-            return false;
-    }
-    return X >= 2;
-}
 
 TEST(IsPrime, KnownValues)
 {
@@ -63,9 +41,9 @@ TEST(IsPrime, AgreesWithTheLiteralTestUpTo20000)
 TEST(IsPrime, AgreesWithASieveUpTo2Pow22)
 {
     const std::int32_t Limit = 1 << 22;
-    const auto Prime = SieveOfEratosthenes(Limit);
+    const PrimeSieve Sieve(Limit);
     for (std::int32_t X = 2; X <= Limit; ++X)
-        ASSERT_EQ(IsPrime(X), Prime[static_cast<std::size_t>(X)]) << X;
+        ASSERT_EQ(IsPrime(X), Sieve.IsPrime(static_cast<std::uint64_t>(X))) << X;
 }
 
 TEST(IsPrime, AgreesWithTrialDivisionOnRandomLargeValues)
@@ -74,7 +52,7 @@ TEST(IsPrime, AgreesWithTrialDivisionOnRandomLargeValues)
     std::uniform_int_distribution<std::int32_t> Large(1 << 30, INT32_MAX);
     for (int I = 0; I < 2000; ++I) {
         const std::int32_t X = Large(Random);
-        ASSERT_EQ(IsPrime(X), IsPrimeByTrialDivision(X)) << X;
+        ASSERT_EQ(IsPrime(X), IsPrimeByTrialDivision(static_cast<std::uint32_t>(X))) << X;
     }
 }
 

@@ -1,9 +1,12 @@
+#include "literalfactorization.h"
 #include "okcommand.h"
 #include "sysutils.h"
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -103,5 +106,38 @@ const OkCase Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OkCommandTest, testing::ValuesIn(Cases));
+
+// The first line the Ok command writes for Text: its factor line.
+std::string FirstLineFor(const std::string& Text)
+{
+    TStringList Output;
+    OkCommand(Text, "1", roNothing, Output);
+    return Output.Lines().at(0);
+}
+
+TEST(OkCommandFactorLines, SameAsTheLiteralAlgorithmUpTo3000)
+{
+    for (std::int32_t N = 1; N <= 3000; ++N) {
+        const std::string Text = std::to_string(N);
+        ASSERT_EQ(FirstLineFor(Text), Text + " = " + LiteralFactorText(N));
+    }
+}
+
+TEST(OkCommandResults, GcdAndLcmMatchTheStandardLibraryOnRandomPairs)
+{
+    std::mt19937 Random(2212);
+    std::uniform_int_distribution<std::int32_t> Any(INT32_MIN, INT32_MAX);
+    for (int I = 0; I < 5000; ++I) {
+        // Every fourth pair shares a random factor so that GCDs above 1 are common.
+        const std::int32_t Shared = (I % 4 == 0) ? (Any(Random) & 0xFFFF) | 1 : 1;
+        const std::int64_t A = Any(Random) / Shared * Shared;
+        const std::int64_t B = Any(Random) / Shared * Shared;
+        TStringList Output;
+        OkCommand(std::to_string(A), std::to_string(B), roNodAndNok, Output);
+        ASSERT_EQ(Output.Lines().size(), 4u);
+        EXPECT_EQ(Output.Lines()[2], "NOD=" + std::to_string(std::gcd(A, B))) << A << ' ' << B;
+        EXPECT_EQ(Output.Lines()[3], "NOK=" + std::to_string(std::lcm(A, B))) << A << ' ' << B;
+    }
+}
 
 } // namespace

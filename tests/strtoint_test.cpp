@@ -119,11 +119,14 @@ TEST(StrToIntMessage, EmptyTextGivesEmptyQuotes)
     }
 }
 
+// WriteDecimal's room is MaxDecimalLength; the 64-bit ends fill it.
 TEST(IntToStr, PlainDecimal)
 {
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
     EXPECT_EQ(IntToStr(4611686011984936962LL), "4611686011984936962");
+    EXPECT_EQ(IntToStr(INT64_MIN), "-9223372036854775808");
+    EXPECT_EQ(IntToStr(INT64_MAX), "9223372036854775807");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sysutils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -101,7 +102,13 @@ Integer StrToInt(const std::string& S)
     return *Value;
 }
 
+char* WriteDecimal(char* Out, std::int64_t Value)
+{
+    return std::to_chars(Out, Out + MaxDecimalLength, Value).ptr;
+}
+
 std::string IntToStr(std::int64_t Value)
 {
-    return std::to_string(Value);
+    char Digits[MaxDecimalLength];
+    return std::string(Digits, WriteDecimal(Digits, Value));
 }

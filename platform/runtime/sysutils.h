@@ -2,6 +2,7 @@
 
 // Text <-> Integer conversion and the exception classes it raises.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -33,5 +34,12 @@ public:
 // Nothing may follow the number. Otherwise raises EConvertError naming the whole text.
 Integer StrToInt(const std::string& S);
 
-// Plain decimal digits with a leading "-" for negative values.
+// The longest decimal text of a 64-bit integer, "-9223372036854775808".
+constexpr std::size_t MaxDecimalLength = 20;
+
+// Writes the decimal digits of Value, with a leading "-" when negative, at Out, which has room
+// for MaxDecimalLength characters, and returns their end. Allocates nothing.
+char* WriteDecimal(char* Out, std::int64_t Value);
+
+// WriteDecimal's text as a string.
 std::string IntToStr(std::int64_t Value);

@@ -4,12 +4,16 @@
 #include "exceptionbox.h"
 #include "sysutils.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 
 TApplication* Application = nullptr;
+
+// The program's main icon resource, XPM lines that the program links in under this name; in a
+// program that links none it is null.
+extern const char* const MAINICON[] __attribute__((weak));
 
 QString TApplication::TitleFromProgramFile(const QString& Path)
 {
@@ -52,9 +56,8 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    const QString MainIcon = QStringLiteral(":/MAINICON");
-    if (QFile::exists(MainIcon))
-        QApplication::setWindowIcon(QIcon(MainIcon));
+    if (MAINICON)
+        QApplication::setWindowIcon(QIcon(QPixmap(MAINICON)));
 }
 
 void TApplication::Run()

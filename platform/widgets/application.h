@@ -20,7 +20,7 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Takes the program's main icon (resource ":/MAINICON") for every window.
+    // Takes the program's main icon (resource MAINICON, when it has one) for every window.
     void Initialize();
 
     // Creates a form and keeps it until the application ends; the first is the main form.

@@ -26,6 +26,16 @@ constexpr Qt::WindowFlags MinimiseAndCloseOnly =
 
 } // namespace
 
+TFormFontScope::TFormFontScope(const TForm& Form) : FSaved(QGuiApplication::font())
+{
+    QGuiApplication::setFont(Form.font());
+}
+
+TFormFontScope::~TFormFontScope()
+{
+    QGuiApplication::setFont(FSaved);
+}
+
 TForm::TForm(const TFormDescription& Description)
     : QWidget(nullptr, MinimiseAndCloseOnly), FDesignTextHeight(Description.DesignTextHeight)
 {

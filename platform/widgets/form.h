@@ -4,6 +4,7 @@
 // by the run-time text height of the window's font over the design text height, and the
 // window is centred on the whole desktop when it is first shown.
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,24 @@ struct TFormDescription
     QString FontName;
     int FontPixelHeight = 0;
     int DesignTextHeight = 0; // text height of the font at design time
+};
+
+class TForm;
+
+// Makes the form's font the application's while it lives. QLineEdit and QPlainTextEdit lay out
+// their text once while they are constructed, with the application's font, before they take their
+// parent's: built inside this scope they load no font but the window's. As a temporary in a
+// control's base initialiser, QLineEdit((TFormFontScope(*Owner), Owner)), it ends with the base.
+class TFormFontScope
+{
+public:
+    explicit TFormFontScope(const TForm& Form);
+    ~TFormFontScope();
+    TFormFontScope(const TFormFontScope&) = delete;
+    TFormFontScope& operator=(const TFormFontScope&) = delete;
+
+private:
+    QFont FSaved;
 };
 
 class TForm : public QWidget

@@ -5,7 +5,7 @@
 #include <limits>
 
 TLabeledEdit::TLabeledEdit(TForm* Owner, const TBounds& Bounds, const QString& Caption)
-    : QLineEdit(Owner), FEditLabel(new TLabel(Owner, Caption))
+    : QLineEdit((TFormFontScope(*Owner), Owner)), FEditLabel(new TLabel(Owner, Caption))
 {
     setAccessibleName(Caption);
     setMaxLength(std::numeric_limits<int>::max());

@@ -2,7 +2,8 @@
 
 #include <QTextCursor>
 
-TMemo::TMemo(TForm* Owner, const TBounds& Bounds) : QPlainTextEdit(Owner), FLines(*this)
+TMemo::TMemo(TForm* Owner, const TBounds& Bounds)
+    : QPlainTextEdit((TFormFontScope(*Owner), Owner)), FLines(*this)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -23,6 +23,7 @@ private slots:
     void StartsCentredEmptyWithTheFirstOptionSelected();
     void CentringStopsAtTheDesktopCorner();
     void ControlsHaveAccessibleNames();
+    void ControlsTakeTheWindowFontAndTheApplicationKeepsItsOwn();
 };
 
 namespace {
@@ -219,6 +220,21 @@ void LayoutTest::ControlsHaveAccessibleNames()
     QCOMPARE(W->L2->accessibleName(), QStringLiteral("L2"));
     QCOMPARE(W->Button1->accessibleName(), QStringLiteral("Ok"));
     QCOMPARE(W->Memo1->accessibleName(), QStringLiteral("Результат:"));
+}
+
+// The controls are built with the window's font as the application's for a moment; afterwards
+// the application's font, which the error box and the context menus use, is the one it had.
+void LayoutTest::ControlsTakeTheWindowFontAndTheApplicationKeepsItsOwn()
+{
+    const QFont Before = QGuiApplication::font();
+    const auto W = ShowFreshWindow();
+    QCOMPARE(QGuiApplication::font(), Before);
+    QVERIFY(W->font() != Before);
+    for (const QWidget* Control : {static_cast<QWidget*>(W->L1), static_cast<QWidget*>(W->L2),
+                                   static_cast<QWidget*>(W->Memo1), static_cast<QWidget*>(W->RG),
+                                   static_cast<QWidget*>(W->Button1)})
+        QCOMPARE(Control->font(), W->font());
+    QCOMPARE(W->Memo1->document()->defaultFont(), W->font());
 }
 
 NODNOK_WINDOW_TEST_MAIN(LayoutTest)

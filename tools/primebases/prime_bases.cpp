@@ -6,9 +6,10 @@
 //   prime_bases --generate  prints a table: for each slot, the least base below 67^2 that no
 //                           composite of the slot passes
 //
-// The sieve runs in segments over the odd numbers, one thread per core.
+// Primality comes from the reference sieve; both the sieve and the checks run one thread per core.
 
 #include "primality.h"
+#include "reference.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,74 +25,47 @@ namespace {
 
 constexpr std::uint32_t First = 67 * 67;
 constexpr std::uint64_t WholeRange = std::uint64_t{1} << 31;
-constexpr std::uint32_t LargestSmallPrime = 61;
-constexpr std::uint64_t SegmentSpan = std::uint64_t{1} << 22; // numbers per segment
+constexpr std::uint64_t ChunkSpan = std::uint64_t{1} << 22; // numbers a thread takes at a time
 constexpr std::uint32_t SlotCount = 256;
 constexpr std::uint32_t BaseLimit = First;
 
-std::vector<std::uint32_t> PrimesUpTo(std::uint32_t Limit)
+unsigned ThreadCount()
 {
-    std::vector<bool> Composite(Limit + 1);
-    std::vector<std::uint32_t> Primes;
-    for (std::uint32_t P = 2; P <= Limit; ++P) {
-        if (Composite[P])
-            continue;
-        Primes.push_back(P);
-        for (std::uint64_t M = std::uint64_t{P} * P; M <= Limit; M += P)
-            Composite[M] = true;
-    }
-    return Primes;
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
-enum TMark : unsigned char
+bool HasPrimeFactorUpTo61(std::uint32_t N)
 {
-    mkPrime = 0,
-    mkComposite = 1,
-    mkSmallFactor = 2,
-};
-
-// Marks of the odd numbers Low, Low + 2, ... below High (Low odd).
-std::vector<unsigned char> SieveSegment(std::uint64_t Low, std::uint64_t High,
-                                        const std::vector<std::uint32_t>& Primes)
-{
-    std::vector<unsigned char> Marks((High - Low) / 2, mkPrime);
-    for (std::uint32_t P : Primes) {
-        if (P == 2)
-            continue;
-        const std::uint64_t Square = std::uint64_t{P} * P;
-        if (Square >= High)
-            break;
-        std::uint64_t M = std::max(Square, (Low + P - 1) / P * P);
-        if (M % 2 == 0)
-            M += P;
-        const unsigned char Mark = P <= LargestSmallPrime ? mkSmallFactor : mkComposite;
-        for (; M < High; M += 2 * P)
-            Marks[(M - Low) / 2] |= Mark;
+    constexpr std::uint32_t OddSmallPrimes[] = {3,  5,  7,  11, 13, 17, 19, 23, 29,
+                                                31, 37, 41, 43, 47, 53, 59, 61};
+    for (const std::uint32_t P : OddSmallPrimes) {
+        if (N % P == 0)
+            return true;
     }
-    return Marks;
+    return false;
 }
 
 // Calls Visit(N, IsPrime) for every odd N in [First, End) without a prime factor up to 61,
-// segments shared out among the threads.
+// chunks shared out among the threads; primality from the reference sieve.
 void ForEachCandidate(std::uint64_t End, const std::function<void(std::uint32_t, bool)>& Visit)
 {
-    const auto Primes = PrimesUpTo(46341);
-    std::atomic<std::uint64_t> NextSegment{0};
+    const PrimeSieve Sieve(End, ThreadCount());
+    std::atomic<std::uint64_t> NextChunk{0};
     const auto Work = [&] {
         for (;;) {
-            const std::uint64_t Low = First + SegmentSpan * NextSegment++;
+            const std::uint64_t Low = First + ChunkSpan * NextChunk++;
             if (Low >= End)
                 return;
-            const std::uint64_t High = std::min(Low + SegmentSpan, End);
-            const auto Marks = SieveSegment(Low, High, Primes);
-            for (std::size_t I = 0; I < Marks.size(); ++I) {
-                if ((Marks[I] & mkSmallFactor) == 0)
-                    Visit(static_cast<std::uint32_t>(Low + 2 * I), Marks[I] == mkPrime);
+            const std::uint64_t High = std::min(Low + ChunkSpan, End);
+            for (std::uint64_t N = Low; N < High; N += 2) {
+                const auto Candidate = static_cast<std::uint32_t>(N);
+                if (!HasPrimeFactorUpTo61(Candidate))
+                    Visit(Candidate, Sieve.IsPrime(N));
             }
         }
     };
     std::vector<std::thread> Threads;
-    for (unsigned T = 0; T < std::max(1u, std::thread::hardware_concurrency()); ++T)
+    for (unsigned T = 0; T < ThreadCount(); ++T)
         Threads.emplace_back(Work);
     for (auto& T : Threads)
         T.join();
@@ -153,7 +127,7 @@ int Generate()
     std::vector<std::uint32_t> Bases(SlotCount);
     std::atomic<std::uint32_t> NextSlot{0};
     std::vector<std::thread> Threads;
-    for (unsigned T = 0; T < std::max(1u, std::thread::hardware_concurrency()); ++T) {
+    for (unsigned T = 0; T < ThreadCount(); ++T) {
         Threads.emplace_back([&] {
             for (std::uint32_t S; (S = NextSlot++) < SlotCount;)
                 Bases[S] = LeastWitnessForAll(Slots[S]);
@@ -165,7 +139,8 @@ int Generate()
         std::fprintf(stderr, "some slot has no base below %u\n", BaseLimit);
         return 1;
     }
-    std::printf("#pragma once\n\n// Generated by bench/prime_bases --generate; see primality.h.\n\n"
+    std::printf("#pragma once\n\n// Generated by tools/primebases/prime_bases --generate; see "
+                "primality.h.\n\n"
                 "#include <array>\n#include <cstdint>\n\n"
                 "constexpr std::array<std::uint16_t, %u> PrimeBases = {\n",
                 SlotCount);

@@ -5,7 +5,7 @@
 // passes.
 
 #include "number.h"
-#include "primesieve.h"
+#include "reference.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Checks Factorize on every value from 1 to 2^31 (the magnitude of -2147483648), or on a sample,
-// against the sieve of Eratosthenes, on all hardware threads. Exits 1 on any wrong factorisation.
-// Usage: factorize_wholerange [--every K]
+// against the reference sieve of Eratosthenes, on all hardware threads. Exits 1 on any wrong
+// factorisation. Usage: factorize_wholerange [--every K]
 //   K > 1 checks 1, 1 + K, 1 + 2K, ... and every value of the lowest and the highest 2^17,
 //   which cover both sides of the small-cofactor and the Pollard-Brent paths and the top end.
 
@@ -130,7 +130,7 @@ int main(int Argc, char** Argv)
     }
     const unsigned Threads = std::max(1u, std::thread::hardware_concurrency());
     const auto Start = std::chrono::steady_clock::now();
-    const PrimeSieve Sieve(Threads);
+    const PrimeSieve Sieve(Top, Threads);
     if (!CheckRejectsWrongTables(Sieve)) {
         std::printf("the factorisation check accepts a wrong table\n");
         return 2;
