@@ -144,11 +144,19 @@ void TExceptionBox::FitMessageView()
     const QRect Screen = screen()->availableGeometry();
     const QFontMetrics Metrics(FView->font());
     const int WrapWidth = std::min(Screen.width() / 2, 500);
+    // A text of more characters than the wrap width has pixels is wider than that.
     const int Width =
-        std::min(WidestLine(FText, Metrics) + 2 * Metrics.averageCharWidth(), WrapWidth);
-    // Measured a little narrower than shown, so that the view's own wrapping never needs
-    // more lines than counted.
+        FText.size() > WrapWidth
+            ? WrapWidth
+            : std::min(WidestLine(FText, Metrics) + 2 * Metrics.averageCharWidth(), WrapWidth);
+    const int MaxHeight = Screen.height() * 2 / 3;
+    // Likewise a text of more characters than the highest view holds pixels in its lines
+    // needs that height; only shorter texts are measured, a little narrower than shown, so
+    // that the view's own wrapping never needs more lines than counted.
+    const qsizetype MaxLines = MaxHeight / std::max(1, Metrics.lineSpacing()) + 1;
     const int Height =
-        WrappedHeight(FText, FView->font(), Width - Metrics.averageCharWidth()) + 2;
-    FView->setFixedSize(Width, std::clamp(Height, Metrics.height(), Screen.height() * 2 / 3));
+        FText.size() > Width * MaxLines
+            ? MaxHeight
+            : WrappedHeight(FText, FView->font(), Width - Metrics.averageCharWidth()) + 2;
+    FView->setFixedSize(Width, std::clamp(Height, Metrics.height(), MaxHeight));
 }
