@@ -25,7 +25,8 @@ int Merge(const TFactorTable& Factors1, int Count1, const TFactorTable& Factors2
     return Count1 + Count2;
 }
 
-// Stable: equal primes keep their order. At most 18 entries.
+// Stable: equal primes keep their order, the first number's before the second's, so that a
+// shared prime stands as a pair, side by side. At most 18 entries.
 void BubbleSortByPrime(TFactorTable& Merged, int N)
 {
     for (int Pass = 0; Pass < N - 1; ++Pass) {
@@ -59,6 +60,12 @@ void AppendResult(const char* Name, std::int64_t Value, std::string& Line, TStri
 
 } // namespace
 
+// The steps stay in this order because they decide what the user sees when a text is wrong:
+// each text that is not empty is read and its factor line added at once, so an invalid second
+// text raises with the first text's line standing; the merged, sorted table gives the GCD; and
+// only then are both texts read again, so an empty field raises after the other field's line.
+// Reading both texts once at the start would raise before any line; taking the GCD from the
+// values read for the factor lines would never raise for an empty field.
 void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex, TStrings& Lines)
 {
     TFactorTable Factors1;

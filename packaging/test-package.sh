@@ -3,13 +3,15 @@
 # fields and library dependencies found by dpkg-shlibdeps, exactly the expected files with their
 # owners and modes, valid menu entry and AppStream metadata, icons of the right kinds, and the
 # installed program opening its window on its own Xvfb server and session bus, as in a desktop
-# session, and closing cleanly.
-# Usage: test-package.sh BUILD_DIR VERSION APP_ID CLOSEWINDOW
+# session, and closing cleanly; the changelog and the manual page of the release, and lintian.
+# Usage: test-package.sh BUILD_DIR VERSION APP_ID CLOSEWINDOW MAINTAINER [HOMEPAGE]
 set -euo pipefail
 build=$1
 version=$2
 id=$3
 closewindow=$4
+maintainer=$5
+homepage=${6:-}
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -24,7 +26,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" -D CPACK_PACKAGE_CONTACT="$maintainer" \
+    >"$work/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$work/cpack.log")"
 deb="$work/out/nodnok_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $(basename "$deb") among: $(ls "$work/out")"
@@ -34,7 +37,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = nodnok ] || fail "package name is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "package version is $(field Version)"
 [ "$(field Section)" = math ] || fail "section is $(field Section)"
-[ -n "$(field Maintainer)" ] || fail "no maintainer"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer is $(field Maintainer)"
+[ "$(field Homepage)" = "$homepage" ] || fail "homepage is '$(field Homepage)', not '$homepage'"
 depends=$(field Depends)
 echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
@@ -44,9 +48,11 @@ done
 expected=$(LC_ALL=C sort -k3 <<EOF
 -rwxr-xr-x root/root ./usr/bin/nodnok
 -rw-r--r-- root/root ./usr/share/applications/$id.desktop
+-rw-r--r-- root/root ./usr/share/doc/nodnok/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/nodnok/copyright
 -rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/$id.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/$id.svg
+-rw-r--r-- root/root ./usr/share/man/man1/nodnok.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml
 EOF
 )
@@ -67,6 +73,22 @@ appstreamcli validate --no-net "$metainfo"
 appstreamcli validate-tree --no-net "$root"
 newest_release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [ "$newest_release" = "$version" ] || fail "newest release in the metainfo is $newest_release"
+if [ -z "$homepage" ]; then
+    ! grep -q '<url type="homepage">' "$metainfo" || fail "a homepage in the metainfo none was given"
+fi
+! grep -rlq 'example\.org' "$root" || fail "a placeholder address in $(grep -rl 'example\.org' "$root")"
+zcat "$root/usr/share/doc/nodnok/changelog.gz" >"$work/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+[ "$changelog_version" = "$version" ] || fail "newest changelog entry is $changelog_version"
+zcat "$root/usr/share/man/man1/nodnok.1.gz" | grep -q "^\.TH NODNOK 1 [0-9-]* \"nodnok $version\"" ||
+    fail "the manual page is not of nodnok $version"
+echo "changelog and manual page of $version"
+
+# Tags explained in packaging/README.md.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+    --suppress-tags hardening-no-bindnow,binary-has-unneeded-section "$deb" ||
+    fail "lintian found the tags above"
+echo "lintian clean"
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Icon)" = "$id" ] || fail "desktop Icon is $(key Icon)"

@@ -57,7 +57,12 @@ void TRadioGroup::UpdateTabStops()
         Button->setFocusPolicy(Button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-// Down and Right select the next option, Up and Left the previous one, wrapping round.
+// Down and Right select the next option, Up and Left the previous one, wrapping round. The filter
+// takes every arrow key before QRadioButton sees it, on purpose: Qt's own handling moves to the
+// nearest button in the arrow's direction on screen and stops at the group's edge, so in two
+// columns Right would jump sideways to the option beside, not to the next one, and nothing would
+// lead from the last option back to the first. Here the options go in their own order, column
+// by column, round and round.
 bool TRadioGroup::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() != QEvent::KeyPress)
