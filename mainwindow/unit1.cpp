@@ -26,6 +26,8 @@ TForm1::TForm1()
       Memo1(new TMemo(this, {.Left = 8, .Top = 120, .Width = 185, .Height = 105})),
       Label1(new TLabel(this, 8, 104, QStringLiteral("Результат:")))
 {
+    L1->setAccessibleDescription(QStringLiteral("Первое целое число"));
+    L2->setAccessibleDescription(QStringLiteral("Второе целое число"));
     Memo1->setAccessibleName(Label1->text());
     Label1->setBuddy(Memo1);
     setTabOrder(RG, L1);

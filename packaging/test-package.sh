@@ -44,6 +44,8 @@ echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     [[ ", $depends" == *", $library (>= "* ]] || fail "Depends has no versioned $library"
 done
+[[ ", $depends," == *", libxcb1"[,\ ]* ]] || fail "Depends has no libxcb1"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 
 expected=$(LC_ALL=C sort -k3 <<EOF
 -rwxr-xr-x root/root ./usr/bin/nodnok

@@ -10,6 +10,7 @@ set -euo pipefail
 run=(
     g++ cmake make       # the compiler and the build
     qt6-base-dev         # Qt 6 Widgets, Qt Test and their CMake files
+    libxcb1-dev          # the window's requests to the X11 window manager
     fonts-dejavu-core    # a font for the window's text
 )
 test=(
@@ -30,6 +31,12 @@ test=(
     file                 # cpack's check of the program it strips
     lintian              # the package's own check
     hyperfine            # the side-by-side timings of bench/
+    openbox              # a window manager of the smoke test
+    icewm                # another window manager of the smoke test
+    at-spi2-core         # the accessibility bus of the AT-SPI test
+    python3-pyatspi      # the screen reader's view in the AT-SPI test
+    weston               # the Wayland compositor of the native Wayland test
+    qt6-wayland          # Qt's Wayland platform, for that test
 )
 fuzz=(
     g++ cmake make       # the build (g++ brings the C++ library clang compiles against)

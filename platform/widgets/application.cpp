@@ -1,6 +1,8 @@
 #include "application.h"
 
+#include "detail/accessibility.h"
 #include "exceptionbox.h"
+#include "sysutils.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -19,11 +21,31 @@ QString TApplication::TitleFromProgramFile(const QString& Path)
     return Name.left(1) + Name.mid(1).toLower();
 }
 
+// The window is placed by the program itself (centred at first show), which only X11 lets a
+// client do, so an X server is preferred wherever there is one, XWayland included. Native
+// Wayland is left to Qt's own choice where there is no X server; QT_QPA_PLATFORM, when set,
+// decides as always.
+TApplication::TQtArguments::TQtArguments(char* ProgramName)
+{
+    static char PlatformOption[] = "-platform";
+    static char X11Platform[] = "xcb";
+    Values.push_back(ProgramName);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        Values.push_back(PlatformOption);
+        Values.push_back(X11Platform);
+    }
+    Count = static_cast<int>(Values.size());
+    Values.push_back(nullptr);
+}
+
 TApplication::TApplication(int& Argc, char** Argv)
-    : FQtApplication(Argc, Argv),
+    : FQtArguments(Argc > 0 ? Argv[0] : nullptr),
+      FQtApplication(FQtArguments.Count, FQtArguments.Values.data()),
       FTitle(TitleFromProgramFile(QCoreApplication::applicationFilePath()))
 {
     Application = this;
+    QGuiApplication::setDesktopFileName(QStringLiteral(NODNOK_APP_ID));
+    InstallAccessibility();
 }
 
 TApplication::~TApplication()
@@ -55,13 +77,30 @@ void TApplication::Dispatch(const std::function<void()>& Handler)
     }
 }
 
+namespace {
+
+// The whole message, NUL characters included, where the exception carries it as a string.
+QString MessageOf(const std::exception& E)
+{
+    if (const auto* WithMessage = dynamic_cast<const Exception*>(&E)) {
+        const std::string& Message = WithMessage->Message();
+        return QString::fromUtf8(Message.data(), static_cast<qsizetype>(Message.size()));
+    }
+    return QString::fromUtf8(E.what());
+}
+
+} // namespace
+
 // While the box is open no other window takes input; afterwards the window that was
-// active is active again, with the focus where it was.
+// active is active again, with the focus where it was. The box belongs to the application,
+// not to a form; on X11 and Wayland the application's box is transient for the window that
+// was active, so that it stays above that window and is never minimised or hidden alone.
 void TApplication::ShowException(const std::exception& E)
 {
     const QPointer<QWidget> ActiveWindow = QApplication::activeWindow();
     const QPointer<QWidget> Focus = QApplication::focusWidget();
-    TExceptionBox Box(FTitle, QString::fromUtf8(E.what()));
+    TExceptionBox Box(FTitle, MessageOf(E));
+    Box.SetTransientFor(ActiveWindow ? ActiveWindow.data() : FMainForm);
     Box.exec();
     if (ActiveWindow)
         ActiveWindow->activateWindow();

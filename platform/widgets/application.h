@@ -14,6 +14,7 @@
 class TApplication
 {
 public:
+    // Qt sees none of the program's arguments, only its name.
     TApplication(int& Argc, char** Argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -44,6 +45,16 @@ public:
     void ShowException(const std::exception& E);
 
 private:
+    // What Qt is given instead of the command line: the program's name and, where an X
+    // server is there, the X11 platform.
+    struct TQtArguments
+    {
+        explicit TQtArguments(char* ProgramName);
+        int Count = 0;
+        std::vector<char*> Values;
+    };
+
+    TQtArguments FQtArguments;
     QApplication FQtApplication;
     QString FTitle;
     std::vector<std::unique_ptr<QWidget>> FForms;

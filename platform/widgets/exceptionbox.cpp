@@ -1,32 +1,97 @@
 #include "exceptionbox.h"
 
+#include "detail/fixedwindow.h"
+#include "detail/x11window.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Very long texts are shown as their start and end around an ellipsis; the clipboard
-// still gets the whole text.
-constexpr qsizetype ShownEnds = 80;
+// Beyond this many characters without a blank the text is wrapped anywhere, not looked
+// through for word ends (which takes a time growing with the square of the word's length).
+constexpr qsizetype LongestWord = 1000;
 
-QString Shortened(const QString& Text)
+QTextOption::WrapMode WrapModeFor(const QString& Text)
 {
-    if (Text.size() <= 3 * ShownEnds)
-        return Text;
-    return Text.first(ShownEnds) + QChar(0x2026) + Text.last(ShownEnds);
+    qsizetype Run = 0;
+    for (const QChar Character : Text) {
+        Run = Character.isSpace() ? 0 : Run + 1;
+        if (Run > LongestWord)
+            return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// A read-only, unfocusable text that looks like the box's own label but wraps anywhere and
+// scrolls.
+QPlainTextEdit* NewMessageView(QWidget* Box, const QString& Text)
+{
+    auto* View = new QPlainTextEdit(Box);
+    View->setPlainText(Text);
+    View->setReadOnly(true);
+    View->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    View->setFocusPolicy(Qt::NoFocus);
+    View->setFrameShape(QFrame::NoFrame);
+    View->viewport()->setAutoFillBackground(false);
+    View->document()->setDocumentMargin(0);
+    View->setWordWrapMode(WrapModeFor(Text));
+    View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    View->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return View;
+}
+
+// The height Text takes when wrapped at Width in Font.
+int WrappedHeight(const QString& Text, const QFont& Font, int Width)
+{
+    qreal Height = 0;
+    for (const QString& Paragraph : Text.split(QLatin1Char('\n'))) {
+        QTextLayout Layout(Paragraph, Font);
+        QTextOption Option;
+        Option.setWrapMode(WrapModeFor(Text));
+        Layout.setTextOption(Option);
+        Layout.beginLayout();
+        for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine()) {
+            Line.setLineWidth(Width);
+            Height += Line.height();
+        }
+        Layout.endLayout();
+    }
+    return static_cast<int>(std::ceil(Height));
+}
+
+int WidestLine(const QString& Text, const QFontMetrics& Metrics)
+{
+    int Widest = 0;
+    for (const QString& Line : Text.split(QLatin1Char('\n')))
+        Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
+    return Widest;
 }
 
 } // namespace
 
 TExceptionBox::TExceptionBox(const QString& Caption, const QString& Message)
     : QMessageBox(QMessageBox::Critical, Caption, QString(), QMessageBox::Ok),
-      FText(WithFullStop(Message))
+      FText(WithFullStop(Message)), FView(NewMessageView(this, FText))
 {
     setTextFormat(Qt::PlainText);
-    setText(Shortened(FText));
+    setText(FText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The view takes the place of the box's own label, which cannot wrap a long word.
+    auto* Label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (Label && layout()->replaceWidget(Label, FView))
+        Label->hide();
 }
 
 QString TExceptionBox::WithFullStop(const QString& Message)
@@ -46,6 +111,14 @@ QString TExceptionBox::ClipboardText() const
     return Text;
 }
 
+void TExceptionBox::SetTransientFor(QWidget* Window)
+{
+    if (!Window)
+        return;
+    winId();
+    windowHandle()->setTransientParent(Window->windowHandle());
+}
+
 void TExceptionBox::keyPressEvent(QKeyEvent* Event)
 {
     if (Event->matches(QKeySequence::Copy)) {
@@ -53,4 +126,37 @@ void TExceptionBox::keyPressEvent(QKeyEvent* Event)
         return;
     }
     QMessageBox::keyPressEvent(Event);
+}
+
+void TExceptionBox::showEvent(QShowEvent* Event)
+{
+    FitMessageView();
+    QMessageBox::showEvent(Event);
+    KeepFixedSize(*this, false);
+    if (windowTitle().isEmpty())
+        X11Window::SetEmptyName(windowHandle());
+}
+
+// As wide as the text up to half the screen (500 pixels at most), then wrapped; at most two
+// thirds of the screen high, and scrolled beyond that.
+void TExceptionBox::FitMessageView()
+{
+    const QRect Screen = screen()->availableGeometry();
+    const QFontMetrics Metrics(FView->font());
+    const int WrapWidth = std::min(Screen.width() / 2, 500);
+    // A text of more characters than the wrap width has pixels is wider than that.
+    const int Width =
+        FText.size() > WrapWidth
+            ? WrapWidth
+            : std::min(WidestLine(FText, Metrics) + 2 * Metrics.averageCharWidth(), WrapWidth);
+    const int MaxHeight = Screen.height() * 2 / 3;
+    // Likewise a text of more characters than the highest view holds pixels in its lines
+    // needs that height; only shorter texts are measured, a little narrower than shown, so
+    // that the view's own wrapping never needs more lines than counted.
+    const qsizetype MaxLines = MaxHeight / std::max(1, Metrics.lineSpacing()) + 1;
+    const int Height =
+        FText.size() > Width * MaxLines
+            ? MaxHeight
+            : WrappedHeight(FText, FView->font(), Width - Metrics.averageCharWidth()) + 2;
+    FView->setFixedSize(Width, std::clamp(Height, Metrics.height(), MaxHeight));
 }

@@ -63,6 +63,7 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    QMargins FrameMargins() const;
     void CentreOnDesktop();
 
     int FTextHeight = 0;

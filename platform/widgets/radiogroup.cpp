@@ -1,7 +1,27 @@
 #include "radiogroup.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <qdrawutil.h>
+
+namespace {
+
+// An option that is chosen by a click anywhere in its cell, not only on its circle and text.
+class TOptionButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& Position) const override { return rect().contains(Position); }
+};
+
+// Where the caption starts, from the group's left edge.
+constexpr int CaptionLeft = 8;
+
+} // namespace
 
 TRadioGroup::TRadioGroup(TForm* Owner, const TBounds& Bounds, const QString& Caption, int Columns,
                          const QStringList& Items, int ItemIndex)
@@ -10,7 +30,7 @@ TRadioGroup::TRadioGroup(TForm* Owner, const TBounds& Bounds, const QString& Cap
     setGeometry(Owner->Scale(Bounds));
     setAccessibleName(Caption);
     for (const QString& Item : Items) {
-        auto* Button = new QRadioButton(Item, this);
+        auto* Button = new TOptionButton(Item, this);
         Button->setAccessibleName(Item);
         Button->installEventFilter(this);
         connect(Button, &QRadioButton::toggled, this, &TRadioGroup::UpdateTabStops);
@@ -49,6 +69,21 @@ void TRadioGroup::ArrangeButtons(int Columns, int TextHeight)
         const int Top = (K % PerColumn) * ItemHeight + TextHeight + 1 + (Inner % PerColumn) / 2;
         Button(K)->setGeometry(Left, Top, ItemWidth, ItemHeight);
     }
+}
+
+// An etched frame whose top line runs through the middle of the caption, which stands on
+// the window's colour at the top left.
+void TRadioGroup::paintEvent(QPaintEvent* /*Event*/)
+{
+    QPainter Painter(this);
+    const QFontMetrics Metrics(font());
+    const int FrameTop = Metrics.height() / 2 - 1;
+    qDrawShadeRect(&Painter, QRect(0, FrameTop, width(), height() - FrameTop), palette(), true);
+    const QRect Caption(CaptionLeft, 0, Metrics.horizontalAdvance(title()), Metrics.height());
+    const QWidget* Window = parentWidget();
+    Painter.fillRect(Caption, Window->palette().color(Window->backgroundRole()));
+    style()->drawItemText(&Painter, Caption, Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
 }
 
 void TRadioGroup::UpdateTabStops()

@@ -1,6 +1,7 @@
 #pragma once
 
-// A captioned group of mutually exclusive options laid out column by column. Only the
+// A captioned group of mutually exclusive options laid out column by column, in a frame whose
+// top line runs through the caption. A click anywhere in an option's cell selects it. Only the
 // selected option takes the focus by Tab; the arrow keys select the next or previous option.
 
 #include "form.h"
@@ -25,6 +26,7 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     void ArrangeButtons(int Columns, int TextHeight);

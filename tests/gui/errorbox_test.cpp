@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 
 // The box that shows a conversion error, and what the window is like after it closes.
 class ErrorBoxTest : public QObject
@@ -19,6 +22,8 @@ private slots:
     void ShowsTheMessageWithAFullStop();
     void KeepsTheLinesAndGivesTheFocusBack();
     void CopiesItselfAsPlainText();
+    void ShowsTheWholeMessage_data();
+    void ShowsTheWholeMessage();
     void FullStopRule_data();
     void FullStopRule();
     void TitleComesFromTheProgramFile_data();
@@ -122,6 +127,48 @@ void ErrorBoxTest::CopiesItselfAsPlainText()
                          "\n");
 }
 
+void ErrorBoxTest::ShowsTheWholeMessage_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("250 digits and a letter") << QString(250, '9') + "x";
+    QTest::newRow("a NUL inside") << "1" + QString(QChar(0)) + "2";
+    QTest::newRow("a NUL at the end") << "12" + QString(QChar(0));
+    QTest::newRow("long words and blanks") << QString("abcdefghij ").repeated(40);
+}
+
+// Whatever its length or content, the text is shown whole, wrapped within a box that fits the
+// screen, without a scroll bar while it fits.
+void ErrorBoxTest::ShowsTheWholeMessage()
+{
+    QFETCH(QString, field);
+    W->L1->setText(field);
+    W->L2->setText("1");
+    QCOMPARE(W->L1->text(), field);
+    const QString Message = "'" + field + "' is not a valid integer value.";
+    QString Text;
+    QString Shown;
+    QString Copied;
+    QRect Box;
+    bool Scrolls = true;
+    WhenModalBoxOpens([&](QWidget* Widget) {
+        auto* ExceptionBox = qobject_cast<TExceptionBox*>(Widget);
+        QVERIFY(ExceptionBox);
+        Text = ExceptionBox->text();
+        Shown = ExceptionBox->MessageView()->toPlainText();
+        Scrolls = ExceptionBox->MessageView()->verticalScrollBar()->maximum() > 0;
+        Box = ExceptionBox->frameGeometry();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        Copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(W->Button1, Qt::LeftButton);
+    QCOMPARE(Text, Message);
+    QCOMPARE(Shown, Message);
+    QVERIFY(!Scrolls);
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(Box));
+    QVERIFY(Copied.contains("\n" + Message + "\n"));
+}
+
 void ErrorBoxTest::FullStopRule_data()
 {
     QTest::addColumn<QString>("message");
@@ -172,6 +219,8 @@ void ErrorBoxTest::TitleComesFromTheProgramFile_data()
                                      << "my";
     QTest::newRow("relative") << "build/app/nodnok"
                               << "nodnok";
+    QTest::newRow("hidden file") << "/opt/.hidden"
+                                 << "";
 }
 
 void ErrorBoxTest::TitleComesFromTheProgramFile()

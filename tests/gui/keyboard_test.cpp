@@ -24,6 +24,8 @@ private slots:
     void KeysRunTheCommandOnlyOnTheButton();
     void ClickingOkShowsTheResults_data();
     void ClickingOkShowsTheResults();
+    void AClickAnywhereInACellSelectsItsOption_data();
+    void AClickAnywhereInACellSelectsItsOption();
     void ResultListIsReadOnlyButCopyable();
     void LongLinesWrapInTheResultList();
 
@@ -179,6 +181,30 @@ void KeyboardTest::ClickingOkShowsTheResults()
     QCOMPARE(W->Memo1->toPlainText(), results);
     QCOMPARE(W->L1->text(), first);
     QCOMPARE(W->RG->ItemIndex(), option);
+}
+
+// Each option's cell is 87 x 23; its caption covers only the left part.
+void KeyboardTest::AClickAnywhereInACellSelectsItsOption_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("НОД, blank right of the caption") << 1 << QPoint(80, 11);
+    QTest::newRow("НОК, bottom-right corner") << 2 << QPoint(86, 22);
+    QTest::newRow("НОД + НОК, top-left corner") << 3 << QPoint(0, 0);
+    QTest::newRow("НОК, above the circle") << 2 << QPoint(8, 1);
+    QTest::newRow("Ничего, from another option") << 0 << QPoint(84, 20);
+}
+
+void KeyboardTest::AClickAnywhereInACellSelectsItsOption()
+{
+    QFETCH(int, option);
+    QFETCH(QPoint, at);
+    W->RG->SetItemIndex(option == 0 ? 3 : 0);
+    QRadioButton* Cell = W->RG->Button(option);
+    QCOMPARE(Cell->size(), QSize(87, 23));
+    QTest::mouseClick(Cell, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(W->RG->ItemIndex(), option);
+    QCOMPARE(Focused(), Cell);
 }
 
 void KeyboardTest::ResultListIsReadOnlyButCopyable()

@@ -17,6 +17,7 @@ private slots:
     void CaptionsStandAboveTheirFields();
     void CaptionsFollowTheirFields();
     void OptionsFollowTheColumnRule();
+    void GroupFrameRunsThroughTheCaption();
     void EverythingScalesWithTheTextHeight();
     void WindowIsFixedSizeWithMinimiseAndCloseOnly();
     void StartsCentredEmptyWithTheFirstOptionSelected();
@@ -97,6 +98,43 @@ void LayoutTest::OptionsFollowTheColumnRule()
         QCOMPARE(W->RG->Button(K)->geometry(), Expected[K]);
     }
     QCOMPARE(W->RG->title(), QStringLiteral("Опция"));
+}
+
+// From a screenshot of the group: the frame's top line runs about half a text height below
+// the group's top, broken by the caption, and every option cell lies inside the frame.
+void LayoutTest::GroupFrameRunsThroughTheCaption()
+{
+    const auto W = ShowFreshWindow();
+    const QImage Group = W->grab(W->RG->geometry()).toImage();
+    const QRgb Background = Group.pixel(Group.width() / 2, Group.height() / 2);
+    const auto FirstLine = [&](int X) {
+        for (int Y = 0; Y < Group.height(); ++Y) {
+            if (Group.pixel(X, Y) != Background)
+                return Y;
+        }
+        return -1;
+    };
+    const int Right = Group.width() - 20;
+    const int Top = FirstLine(Right);
+    QVERIFY2(Top >= 13 / 2 - 2 && Top <= 13 / 2 + 1, qPrintable(QString::number(Top)));
+    const QRgb Line = Group.pixel(Right, Top);
+    const int CaptionEnd = 8 + W->RG->fontMetrics().horizontalAdvance(W->RG->title());
+    int Broken = 0;
+    for (int X = 0; X < Group.width(); ++X) {
+        const bool UnderCaption = X >= 8 && X < CaptionEnd;
+        if (!UnderCaption && X > 1 && X < Group.width() - 2)
+            QCOMPARE(Group.pixel(X, Top), Line);
+        Broken += UnderCaption && Group.pixel(X, Top) != Line;
+    }
+    QVERIFY2(Broken > (CaptionEnd - 8) / 2, "the caption must break the frame's top line");
+    // Left, right and bottom lines hold the cells: first row at 14, last cell ending at 182, 60.
+    QVERIFY(Group.pixel(0, 40) != Background);
+    QVERIFY(Group.pixel(Group.width() - 1, 40) != Background);
+    QVERIFY(Group.pixel(100, Group.height() - 1) != Background);
+    QVERIFY(Top < W->RG->Button(0)->y());
+    for (int K = 0; K < 4; ++K)
+        QVERIFY(QRect(1, Top + 1, Group.width() - 2, Group.height() - Top - 2)
+                    .contains(W->RG->Button(K)->geometry()));
 }
 
 // Noto Sans Mono at 11 pixels measures 15, so everything grows by 15/13, rounded.

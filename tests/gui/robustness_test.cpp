@@ -1,8 +1,11 @@
+#include "exceptionbox.h"
 #include "windowfixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 
 // Huge pasted texts and a long run of commands leave the window usable and its memory flat.
@@ -74,10 +77,13 @@ void RobustnessTest::HugeInvalidTextGivesAUsableBox()
     QRect BoxGeometry;
     QString Shown;
     QString Copied;
+    bool Scrollable = false;
     WhenModalBoxOpens([&](QWidget* Widget) {
-        auto* Box = qobject_cast<QMessageBox*>(Widget);
+        auto* Box = qobject_cast<TExceptionBox*>(Widget);
         BoxGeometry = Box->frameGeometry();
-        Shown = Box->text();
+        Shown = Box->MessageView()->toPlainText();
+        Scrollable = Box->MessageView()->verticalScrollBar()->isVisible() &&
+                     Box->MessageView()->verticalScrollBar()->maximum() > 0;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         Copied = QGuiApplication::clipboard()->text();
         QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -87,10 +93,8 @@ void RobustnessTest::HugeInvalidTextGivesAUsableBox()
     const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(Screen.contains(BoxGeometry), "the box must fit on the screen");
     QVERIFY(BoxGeometry.width() >= 200 && BoxGeometry.height() >= 60);
-    QVERIFY(Shown.size() < 300);
-    QVERIFY(Shown.startsWith("'7777"));
-    QVERIFY(Shown.contains(QChar(0x2026)));
-    QVERIFY(Shown.endsWith("777x' is not a valid integer value."));
+    QCOMPARE(Shown, "'" + Text + "' is not a valid integer value.");
+    QVERIFY2(Scrollable, "a text longer than the screen must scroll");
     QVERIFY(Copied.contains("\n'" + Text + "' is not a valid integer value.\n"));
     QVERIFY(W->Memo1->toPlainText().isEmpty());
     ExpectTheWindowStillWorks(*W);

@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Starts the built program on its own Xvfb server and uses it as a person would: waits for its
-# window, checks its size and that it is centred, chooses an option with the arrow keys, types
-# two numbers, presses Ok with the keyboard, copies the result list through the clipboard,
-# triggers and copies the error box, and closes the window, expecting a clean exit.
-# Usage: smoke.sh NODNOK CLOSEWINDOW
+# Starts the built program on its own Xvfb server, optionally under a window manager, and uses
+# it as a person would: waits for its window, checks its size and that its outer frame is
+# centred, chooses an option with the arrow keys, types two numbers, presses Ok with the
+# keyboard, copies the result list through the clipboard, triggers and copies the error box,
+# and closes the window, expecting a clean exit. The program is given Qt's command-line options,
+# which it must ignore. Under a window manager it also checks that the window cannot be resized
+# (hints and a resize request), that the box is transient for the window, modal, stacked above
+# it and not minimised alone, and closes the window with Alt+F4.
+# Usage: smoke.sh NODNOK CLOSEWINDOW [WINDOW-MANAGER]
 set -euo pipefail
 nodnok=$1
 closewindow=$2
+wm=${3:-}
 screen_width=1280
 screen_height=1024
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -29,16 +36,82 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM
 
-"$nodnok" 2>"$work/nodnok.log" &
+if [ -n "$wm" ]; then
+    command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
+    "$wm" >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+        fail "$wm did not start: $(cat "$work/wm.log")"
+fi
+
+echo '* { background: red; }' >"$work/style.qss"
+"$nodnok" -qwindowtitle Other -qwindowgeometry 300x200+10+10 -reverse -stylesheet "$work/style.qss" \
+    -platform offscreen -title Other -geometry 300x200+10+10 2>"$work/nodnok.log" &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^НОД и НОК$' | head -n1)
 [ -n "$window" ] || fail "no window titled НОД и НОК"
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH x $HEIGHT" = "406 x 239" ] || fail "window is $WIDTH x $HEIGHT, not 406 x 239"
-[ "$X,$Y" = "$(((screen_width - WIDTH) / 2)),$(((screen_height - HEIGHT) / 2))" ] ||
-    fail "window at $X,$Y is not centred"
-echo "window $WIDTH x $HEIGHT at $X,$Y"
+# The frame's extents, "left right top bottom", as the window manager reports them.
+extents() {
+    local value
+    value=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+    echo "${value:-0 0 0 0}"
+}
+# The client area of a window on the screen: LEFT TOP WIDTH HEIGHT.
+client() {
+    xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+# The outer frame of a window: LEFT TOP WIDTH HEIGHT.
+frame() {
+    local left right top bottom x y width height
+    read -r left right top bottom <<<"$(extents "$1")"
+    read -r x y width height <<<"$(client "$1")"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
+expect_centred() {
+    local left top width height
+    read -r left top width height <<<"$(frame "$window")"
+    within_one "$left" $(((screen_width - width) / 2)) &&
+        within_one "$top" $(((screen_height - height) / 2)) ||
+        fail "frame $width x $height at $left,$top is not centred on $screen_width x $screen_height"
+    echo "frame $width x $height at $left,$top, extents $(extents "$window")"
+}
+expect_client_size() {
+    local size
+    size=$(client "$window" | cut -d' ' -f3-)
+    [ "$size" = "406 239" ] || fail "window is $size, not 406 239"
+}
+
+if [ -n "$wm" ]; then
+    for _ in $(seq 50); do [ "$(extents "$window")" != "0 0 0 0" ] && break; sleep 0.05; done
+    [ "$(extents "$window")" != "0 0 0 0" ] || fail "$wm put no frame around the window"
+fi
+expect_client_size
+expect_centred
+
+if [ -n "$wm" ]; then
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    grep -q 'minimum size: 406 by 239' <<<"$hints" && grep -q 'maximum size: 406 by 239' <<<"$hints" ||
+        fail "size hints are not fixed: $hints"
+    # _MOTIF_WM_HINTS functions: move, minimise and close, neither resize (2) nor maximise (16).
+    motif=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.* = //p')
+    functions=$(cut -d, -f2 <<<"$motif")
+    [ $((functions & 2)) -eq 0 ] && [ $((functions & 16)) -eq 0 ] && [ $((functions & 4)) -ne 0 ] ||
+        fail "Motif hints allow more than moving, minimising and closing: $motif"
+    allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+    grep -Eq 'ACTION_(RESIZE|MAXIMIZE)' <<<"$allowed" && fail "$wm offers to resize: $allowed"
+    xdotool windowsize "$window" 600 400
+    sleep 0.3
+    expect_client_size
+    expect_centred
+    echo "fixed size: hints $motif, a resize request is undone"
+fi
 
 keys() { xdotool key --delay 20 "$@"; }
 clipboard() { timeout 5 xclip -o -selection clipboard; }
@@ -66,6 +139,29 @@ xdotool type --delay 20 abc
 keys Tab Return
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^nodnok$' | head -n1)
 [ -n "$box" ] || fail "no error box titled nodnok"
+
+if [ -n "$wm" ]; then
+    transient=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
+    [ $((transient)) -eq $((window)) ] || fail "the box is transient for $transient, not $window"
+    xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the box is not modal"
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ,)
+    order=""
+    for id in $stacking; do
+        [ $((id)) -eq $((window)) ] && order+=W
+        [ $((id)) -eq $((box)) ] && order+=B
+    done
+    [ "$order" = WB ] || fail "stacking from bottom to top is $order, not the window below the box"
+    xdotool windowminimize "$box"
+    sleep 0.3
+    mapped() { xwininfo -id "$1" | grep -q IsViewable && echo shown || echo hidden; }
+    [ "$(mapped "$box")" = "$(mapped "$window")" ] ||
+        fail "minimising the box left the window $(mapped "$window") and the box $(mapped "$box")"
+    xdotool windowactivate --sync "$box"
+    sleep 0.2
+    [ "$(mapped "$box")" = shown ] || fail "the box did not come back"
+    echo "box transient for the window, modal, above it, minimised only with it"
+fi
+
 keys ctrl+c
 rule=---------------------------
 expect_clipboard "$rule
@@ -84,7 +180,12 @@ done
 xdotool search --onlyvisible --name '^nodnok$' >/dev/null && fail "the error box did not close"
 echo "error box shown, copied and closed"
 
-"$closewindow" "$window"
+if [ -n "$wm" ]; then
+    xdotool windowactivate --sync "$window"
+    keys alt+F4
+else
+    "$closewindow" "$window"
+fi
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window closed"
 wait "$app_pid" && status=0 || status=$?

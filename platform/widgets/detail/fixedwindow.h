@@ -1,0 +1,11 @@
+#pragma once
+
+// Keeps a fixed-size top-level window at its size whatever the window system offers.
+
+class QWidget;
+
+// To be called when the window is about to be shown for the first time. The X11 window manager
+// may then only move, close and (with Minimise) minimise it, a resize is undone, and a maximised
+// state, whoever asks for it, is taken back at once, since a Wayland compositor would require the
+// window to take the maximised size.
+void KeepFixedSize(QWidget& Window, bool Minimise);

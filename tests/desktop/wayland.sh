@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts Weston headless on a fresh socket and runs the program there as a native Wayland
+# client: the program itself must come up, show its window under the desktop entry's id and keep
+# running; the Wayland window test then asks the compositor to maximise the window and the box
+# and closes them, expecting a clean exit.
+# Usage: wayland.sh NODNOK WAYLAND-TEST
+set -euo pipefail
+nodnok=$1
+wayland_test=$2
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v weston >/dev/null || fail "weston is not installed (Debian: weston)"
+[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platforms/libqwayland-generic.so" ] ||
+    fail "Qt's Wayland platform is not installed (Debian: qt6-wayland)"
+
+work=$(mktemp -d)
+weston_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket="nodnok-$$-$RANDOM"
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$work/weston.log")"
+export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
+unset DISPLAY
+
+WAYLAND_DEBUG=1 "$nodnok" >"$work/nodnok.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 100); do grep -q 'wl_surface@[0-9]*\.commit' "$work/nodnok.log" && break; sleep 0.05; done
+grep -q 'set_app_id("io.github.nodnok.Nodnok")' "$work/nodnok.log" ||
+    fail "no app id io.github.nodnok.Nodnok: $(grep -m3 set_app_id "$work/nodnok.log")"
+grep -q 'set_title("НОД и НОК")' "$work/nodnok.log" || fail "no window titled НОД и НОК"
+grep -q 'attach(wl_buffer' "$work/nodnok.log" || fail "the window was never drawn"
+sleep 0.3
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -5 "$work/nodnok.log")"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "the program shows its window natively, under its desktop entry's id"
+
+WAYLAND_DEBUG=1 timeout 60 "$wayland_test" -maxwarnings 0 >"$work/test.log" 2>&1 ||
+    { cp "$work/test.log" /tmp/desk/wl-test.log; fail "the Wayland window test failed: $(grep -v "^\[" "$work/test.log" | tail -20)"; }
+grep -q "set_maximized" "$work/test.log" || fail "no maximise request reached the compositor"
+grep -q "set_parent(xdg_toplevel@" "$work/test.log" || fail "the box was not attached to the window"
+grep -v '^\[' "$work/test.log" | grep -E '^(PASS|Totals)'

@@ -1,0 +1,93 @@
+// The window as a native Wayland client: the compositor knows it by the desktop entry's id,
+// a maximise request (what the title bar's maximise button sends) leaves it at its size
+// instead of breaking the connection, and the error box is attached to the window.
+// Run under a Wayland compositor with QT_QPA_PLATFORM=wayland.
+
+#include "exceptionbox.h"
+#include "windowfixture.h"
+
+#include <QWindow>
+
+class WaylandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void RunsNativelyWithTheDesktopEntrysId();
+    void MaximiseRequestsLeaveTheWindowAtItsSize();
+    void TheBoxIsAttachedToTheWindow();
+
+private:
+    std::unique_ptr<TForm1> W;
+};
+
+namespace {
+
+// Asks for the maximised state as the title bar's button does, and gives the compositor time
+// to answer.
+void RequestMaximised(QWindow* Window)
+{
+    Window->setWindowStates(Qt::WindowMaximized);
+    QTest::qWait(300);
+}
+
+} // namespace
+
+void WaylandTest::init()
+{
+    W = std::make_unique<TForm1>();
+    W->show();
+    QVERIFY(QTest::qWaitForWindowExposed(W.get()));
+    // A headless compositor has no keyboard to activate the window with.
+    QApplication::setActiveWindow(W.get());
+}
+
+void WaylandTest::cleanup()
+{
+    W->close();
+    W.reset();
+}
+
+void WaylandTest::RunsNativelyWithTheDesktopEntrysId()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.nodnok.Nodnok"));
+    QCOMPARE(W->size(), QSize(406, 239));
+}
+
+void WaylandTest::MaximiseRequestsLeaveTheWindowAtItsSize()
+{
+    for (int Attempt = 0; Attempt < 2; ++Attempt) {
+        RequestMaximised(W->windowHandle());
+        QVERIFY(W->isVisible());
+        QCOMPARE(W->size(), QSize(406, 239));
+        QVERIFY(!(W->windowHandle()->windowStates() & Qt::WindowMaximized));
+    }
+}
+
+void WaylandTest::TheBoxIsAttachedToTheWindow()
+{
+    QWindow* Parent = nullptr;
+    QSize BoxSize;
+    QSize BoxSizeAfterMaximise;
+    // The box does not become active either: it is looked for as soon as it is drawn.
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget() &&
+                    QTest::qWaitForWindowExposed(QApplication::activeModalWidget()));
+        QWidget* Box = QApplication::activeModalWidget();
+        Parent = Box->windowHandle()->transientParent();
+        BoxSize = Box->size();
+        RequestMaximised(Box->windowHandle());
+        BoxSizeAfterMaximise = Box->size();
+        Box->close();
+    });
+    QTest::mouseClick(W->Button1, Qt::LeftButton);
+    QCOMPARE(Parent, W->windowHandle());
+    QCOMPARE(BoxSizeAfterMaximise, BoxSize);
+}
+
+NODNOK_WINDOW_TEST_MAIN(WaylandTest)
+#include "wayland_test.moc"
