@@ -43,8 +43,9 @@ TEST(Factorize, HardCases)
         ExpectCompleteFactorization(N);
 }
 
-// Products of two primes where the factoriser changes method: just past the trial primes, and
-// close to the square root, where Fermat's steps take over from rho and then give way to it.
+// Products of two primes where the factoriser changes method: on both sides of the last prime
+// tried in the strong test's squarings (1289, 1291), and close to the square root, where the
+// scan from the root down finds them first.
 TEST(Factorize, TwoPrimeProductsAtTheMethodBoundaries)
 {
     const std::vector<std::uint32_t> NearTrialBound = PrimesIn(1280, 1399);

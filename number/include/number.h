@@ -6,6 +6,7 @@
 #include <cstdint>
 
 // True when X is prime; false for every X below 2.
+// The defined primality test: the factoriser's own, faster one is checked against it.
 // Trial division by the primes up to 61, then one strong probable-prime test to a base picked
 // by X's hash from a table that was checked against every composite in range.
 bool IsPrime(std::int32_t X);
