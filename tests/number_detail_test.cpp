@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -169,6 +170,11 @@ struct LaneRoutines
     Probe (*ProbeWithTrialDivision)(std::uint32_t);
     std::uint32_t (*LargePrimeFactor)(std::uint32_t);
 };
+
+void PrintTo(const LaneRoutines& R, std::ostream* Out)
+{
+    *Out << R.Name;
+}
 
 template <class Lanes> LaneRoutines RoutinesOf(std::string Name, bool Supported)
 {
