@@ -35,7 +35,7 @@ unset DISPLAY
 
 WAYLAND_DEBUG=1 "$nodnok" >"$work/nodnok.log" 2>&1 &
 app_pid=$!
-for _ in $(seq 100); do grep -q 'wl_surface@[0-9]*\.commit' "$work/nodnok.log" && break; sleep 0.05; done
+for _ in $(seq 200); do grep -q 'attach(wl_buffer' "$work/nodnok.log" && break; sleep 0.05; done
 grep -q 'set_app_id("io.github.nodnok.Nodnok")' "$work/nodnok.log" ||
     fail "no app id io.github.nodnok.Nodnok: $(grep -m3 set_app_id "$work/nodnok.log")"
 grep -q 'set_title("НОД и НОК")' "$work/nodnok.log" || fail "no window titled НОД и НОК"
