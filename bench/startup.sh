@@ -8,7 +8,8 @@
 # Usage: bench/startup.sh [BUILD_DIR]    (default build/default)
 # Environment: PROGRAM     the program (default BUILD_DIR/app/nodnok)
 #              REFERENCE   the window it is compared with (default BUILD_DIR/bench/label_window)
-#              BEFORE      another build of the program to measure in the same run (optional)
+#              BEFORE      other builds of the program to measure in the same run, separated
+#                          by colons (optional); their rows are "before 1", "before 2"...
 #              RUNS        runs of each (default 15)
 #              CPU         the core the programs run on (default 13, when the machine has it);
 #                          Xvfb runs on the core before it
@@ -18,7 +19,9 @@ cd "$(dirname "$0")/.."
 build=${1:-build/default}
 first_paint=$build/bench/first_paint
 programs=("${PROGRAM:-$build/app/nodnok}")
-[ -z "${BEFORE:-}" ] || programs+=("$BEFORE")
+before=()
+[ -z "${BEFORE:-}" ] || IFS=: read -ra before <<<"$BEFORE"
+programs+=("${before[@]}")
 programs+=("${REFERENCE:-$build/bench/label_window}")
 runs=${RUNS:-15}
 cpu=${CPU:-13}
@@ -86,6 +89,9 @@ reference=$((${#programs[@]} - 1))
 read -r reference_ms _ < <(stats "$work/runs-$reference.txt" 1 1000)
 read -r reference_kb _ < <(stats "$work/runs-$reference.txt" 2 1)
 echo "runs of each: $runs; programs: ${pin_programs[*]:-not pinned}; Xvfb: ${pin_server[*]:-not pinned}"
+for k in "${!before[@]}"; do
+    echo "before $((k + 1)): ${before[$k]}"
+done
 printf '%-16s %-23s %-26s %s\n' "" "first paint, ms" "VmRSS, kB" \
     "ratio to $(basename "${programs[$reference]}")"
 printf '%-16s %7s %7s %7s %8s %8s %8s %8s %8s\n' "" median min max median min max time memory
@@ -93,7 +99,7 @@ for k in "${!programs[@]}"; do
     read -r ms ms_min ms_max < <(stats "$work/runs-$k.txt" 1 1000)
     read -r kb kb_min kb_max < <(stats "$work/runs-$k.txt" 2 1)
     label=$(basename "${programs[$k]}")
-    [ "$k" -ne 1 ] || [ -z "${BEFORE:-}" ] || label="$label (before)"
+    [ "$k" -eq 0 ] || [ "$k" -eq "$reference" ] || label="before $k"
     awk -v l="$label" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" -v k0="$kb_min" \
         -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" 'BEGIN {
         printf "%-16s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x\n",
