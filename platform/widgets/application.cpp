@@ -27,9 +27,10 @@ QString TApplication::TitleFromProgramFile(const QString& Path)
 // decides as always.
 TApplication::TQtArguments::TQtArguments(char* ProgramName)
 {
+    static char NoName[] = "";
     static char PlatformOption[] = "-platform";
     static char X11Platform[] = "xcb";
-    Values.push_back(ProgramName);
+    Values.push_back(ProgramName ? ProgramName : NoName);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         Values.push_back(PlatformOption);
         Values.push_back(X11Platform);

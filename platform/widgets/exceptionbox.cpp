@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -90,7 +91,10 @@ TExceptionBox::TExceptionBox(const QString& Caption, const QString& Message)
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The view takes the place of the box's own label, which cannot wrap a long word.
     auto* Label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (Label && layout()->replaceWidget(Label, FView))
+    if (!Label)
+        return;
+    const std::unique_ptr<QLayoutItem> LabelItem(layout()->replaceWidget(Label, FView));
+    if (LabelItem)
         Label->hide();
 }
 

@@ -49,18 +49,9 @@ int main(int argc, char* argv[])
     if (!Style.open(QIODevice::WriteOnly) || Style.write("* { background: red; }") < 0)
         return 2;
     Style.close();
-    QByteArrayList Words = {argv[0],
-                            "-platform",
-                            "minimal",
-                            "-qwindowtitle",
-                            "Other",
-                            "-qwindowgeometry",
-                            "300x200+10+10",
-                            "-reverse",
-                            "-stylesheet",
-                            StyleSheet,
-                            "-style",
-                            "windows",
+    QByteArrayList Words = {argv[0],       "-platform",        "minimal",       "-qwindowtitle",
+                            "Other",       "-qwindowgeometry", "300x200+10+10", "-reverse",
+                            "-stylesheet", StyleSheet,         "-style",        "windows",
                             "-widgetcount"};
     std::vector<char*> Arguments;
     for (QByteArray& Word : Words)

@@ -35,7 +35,7 @@ unset DISPLAY
 
 WAYLAND_DEBUG=1 "$nodnok" >"$work/nodnok.log" 2>&1 &
 app_pid=$!
-for _ in $(seq 100); do grep -q 'wl_surface@[0-9]*\.commit' "$work/nodnok.log" && break; sleep 0.05; done
+for _ in $(seq 200); do grep -q 'attach(wl_buffer' "$work/nodnok.log" && break; sleep 0.05; done
 grep -q 'set_app_id("io.github.nodnok.Nodnok")' "$work/nodnok.log" ||
     fail "no app id io.github.nodnok.Nodnok: $(grep -m3 set_app_id "$work/nodnok.log")"
 grep -q 'set_title("НОД и НОК")' "$work/nodnok.log" || fail "no window titled НОД и НОК"
@@ -47,8 +47,11 @@ wait "$app_pid" 2>/dev/null || true
 app_pid=""
 echo "the program shows its window natively, under its desktop entry's id"
 
-WAYLAND_DEBUG=1 timeout 60 "$wayland_test" -maxwarnings 0 >"$work/test.log" 2>&1 ||
-    { cp "$work/test.log" /tmp/desk/wl-test.log; fail "the Wayland window test failed: $(grep -v "^\[" "$work/test.log" | tail -20)"; }
+# Under AddressSanitizer: Mesa's EGL driver, loaded by Qt's Wayland platform, keeps memory
+# until exit that only a full stack walk traces back to it (tests/lsan.supp).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
+    WAYLAND_DEBUG=1 timeout 60 "$wayland_test" -maxwarnings 0 >"$work/test.log" 2>&1 ||
+    fail "the Wayland window test failed: $(grep -v "^\[" "$work/test.log" | tail -30)"
 grep -q "set_maximized" "$work/test.log" || fail "no maximise request reached the compositor"
 grep -q "set_parent(xdg_toplevel@" "$work/test.log" || fail "the box was not attached to the window"
 grep -v '^\[' "$work/test.log" | grep -E '^(PASS|Totals)'

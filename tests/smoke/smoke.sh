@@ -82,10 +82,15 @@ expect_centred() {
         fail "frame $width x $height at $left,$top is not centred on $screen_width x $screen_height"
     echo "frame $width x $height at $left,$top, extents $(extents "$window")"
 }
+# The size, given a moment to come back after a window manager's change.
 expect_client_size() {
     local size
-    size=$(client "$window" | cut -d' ' -f3-)
-    [ "$size" = "406 239" ] || fail "window is $size, not 406 239"
+    for _ in $(seq 40); do
+        size=$(client "$window" | cut -d' ' -f3-)
+        [ "$size" = "406 239" ] && return 0
+        sleep 0.05
+    done
+    fail "window is $size, not 406 239"
 }
 
 if [ -n "$wm" ]; then
@@ -154,6 +159,10 @@ if [ -n "$wm" ]; then
     xdotool windowminimize "$box"
     sleep 0.3
     mapped() { xwininfo -id "$1" | grep -q IsViewable && echo shown || echo hidden; }
+    for _ in $(seq 40); do
+        [ "$(mapped "$box")" = "$(mapped "$window")" ] && break
+        sleep 0.05
+    done
     [ "$(mapped "$box")" = "$(mapped "$window")" ] ||
         fail "minimising the box left the window $(mapped "$window") and the box $(mapped "$box")"
     xdotool windowactivate --sync "$box"

@@ -45,14 +45,16 @@ void KeepFixedSize(QWidget& Window, bool Minimise)
     // to its size.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         Handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    // Asked for once the events of the larger state are through, so that the window is not
+    // A refused state is taken back once its events are through, so that the window is not
     // made small again before the compositor has given the normal state back.
+    const Qt::WindowStates Refused =
+        LargerStates | (Minimise ? Qt::WindowNoState : Qt::WindowMinimized);
     QObject::connect(
         Handle, &QWindow::windowStateChanged, Handle,
-        [Handle](Qt::WindowState) {
+        [Handle, Refused](Qt::WindowState) {
             const Qt::WindowStates States = Handle->windowStates();
-            if (States & LargerStates)
-                Handle->setWindowStates(States & ~LargerStates);
+            if (States & Refused)
+                Handle->setWindowStates(States & ~Refused);
         },
         Qt::QueuedConnection);
 }
