@@ -35,6 +35,8 @@ class TForm;
 // their text once while they are constructed, with the application's font, before they take their
 // parent's: built inside this scope they load no font but the window's. As a temporary in a
 // control's base initialiser, QLineEdit((TFormFontScope(*Owner), Owner)), it ends with the base.
+// Afterwards Qt counts the application's font as the program's choice: a change of the desktop's
+// font while the program runs no longer reaches the error box and the context menus.
 class TFormFontScope
 {
 public:
