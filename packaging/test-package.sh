@@ -88,7 +88,7 @@ echo "changelog and manual page of $version"
 
 # Tags explained in packaging/README.md.
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
-    --suppress-tags hardening-no-bindnow,binary-has-unneeded-section "$deb" ||
+    --suppress-tags binary-has-unneeded-section "$deb" ||
     fail "lintian found the tags above"
 echo "lintian clean"
 
