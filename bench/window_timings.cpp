@@ -1,6 +1,6 @@
 // Times the window as a user meets it with huge input: Ok on a field holding a million
 // characters (a valid number behind a million blanks, and an invalid text up to the moment
-// its error box is on screen), and the resident memory over 10,000 Ok commands.
+// its error box is painted), and the resident memory over 10,000 Ok commands.
 // Run offscreen: QT_QPA_PLATFORM=offscreen window_timings
 
 #include "windowfixture.h"
@@ -16,16 +16,46 @@ long long Milliseconds(Clock::duration Span)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Span).count();
 }
 
-// Fills the fields, then clicks Ok and repaints; returns the moment of the click.
+// Fills the fields and paints them, as a user sees them before the click, then clicks Ok and
+// repaints; returns the moment of the click.
 Clock::time_point PressOk(TForm1& Window, const QString& Text1, const QString& Text2)
 {
     Window.L1->setText(Text1);
     Window.L2->setText(Text2);
+    Window.repaint();
     const Clock::time_point Start = Clock::now();
     QTest::mouseClick(Window.Button1, Qt::LeftButton);
     Window.repaint();
     return Start;
 }
+
+// Closes each message box once it has been painted, and notes when the last one was: the moment
+// a user sees the box, its text laid out and drawn.
+class CloseEveryPaintedBox : public QObject
+{
+public:
+    CloseEveryPaintedBox() { qApp->installEventFilter(this); }
+    ~CloseEveryPaintedBox() override { qApp->removeEventFilter(this); }
+
+    Clock::time_point LastPainted;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        auto* Box = qobject_cast<QMessageBox*>(Watched);
+        if (Box && Event->type() == QEvent::Paint) {
+            // Queued: it runs once the box and everything in it are drawn.
+            QMetaObject::invokeMethod(
+                Box,
+                [this, Box] {
+                    LastPainted = Clock::now();
+                    Box->close();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -35,15 +65,19 @@ int main(int argc, char* argv[])
     Application->Initialize();
     TForm1 Window;
     Window.show();
-    CloseEveryBox Closer;
     const qsizetype Million = 1'000'000;
 
     const Clock::time_point ValidStart = PressOk(Window, QString(Million, ' ') + "12", "18");
     std::printf("Ok with 1,000,000 blanks before 12: lines shown after %lld ms\n",
                 Milliseconds(Clock::now() - ValidStart));
-    const Clock::time_point InvalidStart = PressOk(Window, QString(Million, '7') + "x", "18");
-    std::printf("Ok with 1,000,001 invalid characters: error box shown after %lld ms\n",
-                Milliseconds(Closer.LastShown - InvalidStart));
+    {
+        CloseEveryPaintedBox PaintedCloser;
+        const Clock::time_point InvalidStart = PressOk(Window, QString(Million, '7') + "x", "18");
+        std::printf("Ok with 1,000,001 invalid characters: error box painted after %lld ms\n",
+                    Milliseconds(PaintedCloser.LastPainted - InvalidStart));
+    }
+
+    CloseEveryBox Closer;
 
     const QString Firsts[] = {"2147302777", "12x", ""};
     const long Before = ResidentKiB();

@@ -36,11 +36,10 @@ QTextOption::WrapMode WrapModeFor(const QString& Text)
 }
 
 // A read-only, unfocusable text that looks like the box's own label but wraps anywhere and
-// scrolls.
+// scrolls. It is filled when first shown, so that its text is laid out once, at its final size.
 QPlainTextEdit* NewMessageView(QWidget* Box, const QString& Text)
 {
     auto* View = new QPlainTextEdit(Box);
-    View->setPlainText(Text);
     View->setReadOnly(true);
     View->setTextInteractionFlags(Qt::TextSelectableByMouse);
     View->setFocusPolicy(Qt::NoFocus);
@@ -49,7 +48,6 @@ QPlainTextEdit* NewMessageView(QWidget* Box, const QString& Text)
     View->document()->setDocumentMargin(0);
     View->setWordWrapMode(WrapModeFor(Text));
     View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    View->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return View;
 }
 
@@ -135,6 +133,10 @@ void TExceptionBox::keyPressEvent(QKeyEvent* Event)
 void TExceptionBox::showEvent(QShowEvent* Event)
 {
     FitMessageView();
+    // Straight into the document: the view's own setPlainText would lay the first line out
+    // once more to scroll to the cursor.
+    if (FView->document()->isEmpty())
+        FView->document()->setPlainText(FText);
     QMessageBox::showEvent(Event);
     KeepFixedSize(*this, false);
     if (windowTitle().isEmpty())
@@ -158,9 +160,12 @@ void TExceptionBox::FitMessageView()
     // needs that height; only shorter texts are measured, a little narrower than shown, so
     // that the view's own wrapping never needs more lines than counted.
     const qsizetype MaxLines = MaxHeight / std::max(1, Metrics.lineSpacing()) + 1;
+    const bool Overflows = FText.size() > Width * MaxLines;
     const int Height =
-        FText.size() > Width * MaxLines
-            ? MaxHeight
-            : WrappedHeight(FText, FView->font(), Width - Metrics.averageCharWidth()) + 2;
+        Overflows ? MaxHeight
+                  : WrappedHeight(FText, FView->font(), Width - Metrics.averageCharWidth()) + 2;
+    // A scroll bar that is there from the start spares laying the text out again, narrower,
+    // when it turns up.
+    FView->setVerticalScrollBarPolicy(Overflows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     FView->setFixedSize(Width, std::clamp(Height, Metrics.height(), MaxHeight));
 }
