@@ -13,18 +13,8 @@ closewindow=$4
 maintainer=$5
 homepage=${6:-}
 
-work=$(mktemp -d)
-xvfb_pid=""
-bus_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../testsupport/session.sh"
+new_session
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" -D CPACK_PACKAGE_CONTACT="$maintainer" \
     >"$work/cpack.log" 2>&1 ||
@@ -104,25 +94,17 @@ program=$(key Exec)
 [ -x "$root/usr/bin/$program" ] || fail "desktop Exec=$program is not in usr/bin"
 echo "menu entry, metadata and icons valid"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset QT_QPA_PLATFORM
+start_xvfb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" \
     2>"$work/bus.log" || fail "no session bus: $(cat "$work/bus.log")"
-bus_pid=$(cat "$work/bus.pid")
+started_pids+=("$(cat "$work/bus.pid")")
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
-"$root/usr/bin/$program" >"$work/nodnok.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^НОД и НОК$' | head -n1)
-[ -n "$window" ] || fail "the installed program showed no window: $(cat "$work/nodnok.log")"
+start_program "$root/usr/bin/$program"
+window=$(main_window)
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
 [ "$wm_class" = "$(key StartupWMClass)" ] ||
     fail "window class $wm_class is not the desktop StartupWMClass $(key StartupWMClass)"
@@ -132,10 +114,6 @@ kill -0 "$app_pid" 2>/dev/null || fail "the installed program ended by itself"
 echo "installed program shows its window with class $wm_class and its icon"
 
 "$closewindow" "$window"
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the installed program did not end when its window closed"
-wait "$app_pid" && status=0 || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the installed program exited with $status"
+expect_clean_exit
 [ ! -s "$work/nodnok.log" ] || fail "the installed program printed: $(cat "$work/nodnok.log")"
 echo "closed cleanly with no output"

@@ -8,33 +8,24 @@ set -euo pipefail
 nodnok=$1
 wayland_test=$2
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../testsupport/session.sh"
 command -v weston >/dev/null || fail "weston is not installed (Debian: weston)"
 [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platforms/libqwayland-generic.so" ] ||
     fail "Qt's Wayland platform is not installed (Debian: qt6-wayland)"
 
-work=$(mktemp -d)
-weston_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+new_session
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket="nodnok-$$-$RANDOM"
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$work/weston.log" 2>&1 &
-weston_pid=$!
+started_pids+=($!)
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$work/weston.log")"
 export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
-WAYLAND_DEBUG=1 "$nodnok" >"$work/nodnok.log" 2>&1 &
-app_pid=$!
+WAYLAND_DEBUG=1 start_program "$nodnok"
 for _ in $(seq 200); do grep -q 'attach(wl_buffer' "$work/nodnok.log" && break; sleep 0.05; done
 grep -q 'set_app_id("io.github.nodnok.Nodnok")' "$work/nodnok.log" ||
     fail "no app id io.github.nodnok.Nodnok: $(grep -m3 set_app_id "$work/nodnok.log")"

@@ -15,31 +15,14 @@ wm=${3:-}
 screen_width=1280
 screen_height=1024
 
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-    3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/../../testsupport/session.sh"
+new_session
+start_xvfb "${screen_width}x${screen_height}"
 
 if [ -n "$wm" ]; then
     command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
     "$wm" >"$work/wm.log" 2>&1 &
-    wm_pid=$!
+    started_pids+=($!)
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
@@ -49,11 +32,9 @@ if [ -n "$wm" ]; then
 fi
 
 echo '* { background: red; }' >"$work/style.qss"
-"$nodnok" -qwindowtitle Other -qwindowgeometry 300x200+10+10 -reverse -stylesheet "$work/style.qss" \
-    -platform offscreen -title Other -geometry 300x200+10+10 2>"$work/nodnok.log" &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^НОД и НОК$' | head -n1)
-[ -n "$window" ] || fail "no window titled НОД и НОК"
+start_program "$nodnok" -qwindowtitle Other -qwindowgeometry 300x200+10+10 -reverse \
+    -stylesheet "$work/style.qss" -platform offscreen -title Other -geometry 300x200+10+10
+window=$(main_window)
 
 # The frame's extents, "left right top bottom", as the window manager reports them.
 extents() {
@@ -195,9 +176,5 @@ if [ -n "$wm" ]; then
 else
     "$closewindow" "$window"
 fi
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window closed"
-wait "$app_pid" && status=0 || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$work/nodnok.log")"
+expect_clean_exit
 echo "closed cleanly"

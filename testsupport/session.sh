@@ -1,0 +1,60 @@
+# Shell helpers for the scripts that run the program on an X server of their own: a scratch
+# folder and the processes to end on exit, a fresh Xvfb, the main window, and the program's
+# clean end. Source it from a script that runs under `set -euo pipefail`.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Makes the scratch folder $work; on exit ends the program and every process started through
+# started_pids (last first) and removes the folder.
+new_session() {
+    work=$(mktemp -d)
+    app_pid=""
+    started_pids=()
+    trap end_session EXIT
+}
+end_session() {
+    local index
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
+        kill "${started_pids[index]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+
+# Starts Xvfb on a free display of WIDTHxHEIGHT (default 1280x1024) and exports DISPLAY; the
+# program is then to use it, whatever QT_QPA_PLATFORM said.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
+    started_pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
+    unset QT_QPA_PLATFORM
+}
+
+# Runs the command in the background with its output in $work/nodnok.log; sets app_pid.
+start_program() {
+    "$@" >"$work/nodnok.log" 2>&1 &
+    app_pid=$!
+}
+
+# The id of the main window, once it is shown; fails after 20 seconds without it.
+main_window() {
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^НОД и НОК$' | head -n1)
+    [ -n "$window" ] || fail "no window titled НОД и НОК: $(cat "$work/nodnok.log")"
+    echo "$window"
+}
+
+# Waits up to 10 seconds for the program to end after its window was closed, and expects it to
+# exit with status 0.
+expect_clean_exit() {
+    local status=0
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window closed"
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$work/nodnok.log")"
+}
