@@ -1,3 +1,4 @@
+#include "expectfactorization.h"
 #include "number.h"
 #include "reference.h"
 
@@ -7,21 +8,6 @@
 #include <vector>
 
 namespace {
-
-// Factorize's table is the factorisation trial division finds: the same ascending primes with
-// the same multiplicities, and no entries beyond them.
-void ExpectCompleteFactorization(std::uint32_t N)
-{
-    TFactorTable Table;
-    const int Count = Factorize(N, Table);
-    ASSERT_GE(Count, 0) << N;
-    std::vector<TPrimePower> Got;
-    for (int K = 0; K < Count; ++K) {
-        const TFactor& F = Table[static_cast<std::size_t>(K)];
-        Got.push_back({static_cast<std::uint32_t>(F.Prime), F.Exponent});
-    }
-    ASSERT_EQ(Got, FactorByTrialDivision(N)) << N;
-}
 
 TEST(Factorize, HardCases)
 {
@@ -40,7 +26,7 @@ TEST(Factorize, HardCases)
         0u,
     };
     for (std::uint32_t N : Cases)
-        ExpectCompleteFactorization(N);
+        ExpectFactorizationByTrialDivision(N);
 }
 
 // Products of two primes where the factoriser changes method: on both sides of the last prime
@@ -54,12 +40,12 @@ TEST(Factorize, TwoPrimeProductsAtTheMethodBoundaries)
         std::uint32_t Q = 2147483647u / P; // the largest prime that keeps P * Q in range
         while (!IsPrimeByTrialDivision(Q))
             --Q;
-        ExpectCompleteFactorization(P * Q);
-        ExpectCompleteFactorization(P * P);
+        ExpectFactorizationByTrialDivision(P * Q);
+        ExpectFactorizationByTrialDivision(P * P);
     }
     for (std::size_t I = 0; I < NearRoot.size(); I += 7) {
         for (std::size_t J = I; J < NearRoot.size(); J += 5)
-            ExpectCompleteFactorization(NearRoot[I] * NearRoot[J]);
+            ExpectFactorizationByTrialDivision(NearRoot[I] * NearRoot[J]);
     }
 }
 
@@ -67,7 +53,7 @@ TEST(Factorize, RandomValuesOverTheWholeRange)
 {
     std::mt19937 Random(1222);
     for (int I = 0; I < 20000; ++I)
-        ExpectCompleteFactorization(static_cast<std::uint32_t>(Random()) >> 1);
+        ExpectFactorizationByTrialDivision(static_cast<std::uint32_t>(Random()) >> 1);
 }
 
 } // namespace

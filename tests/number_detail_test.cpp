@@ -1,6 +1,7 @@
 // The inside of number/: Montgomery arithmetic, the strong test, the trial-division tables and
 // lanes, and the factoriser's kernels, each against the reference routines.
 
+#include "expectfactorization.h"
 #include "factorcore.h"
 #include "kernels.h"
 #include "modinverse.h"
@@ -397,18 +398,6 @@ INSTANTIATE_TEST_SUITE_P(Supported, Kernels, testing::ValuesIn(SupportedKernels(
                              std::erase(Name, '.');
                              return Name;
                          });
-
-void ExpectFactorizationByTrialDivision(std::uint32_t N)
-{
-    TFactorTable Table;
-    const int Count = Factorize(N, Table);
-    std::vector<TPrimePower> Got;
-    for (int K = 0; K < Count; ++K) {
-        const TFactor& F = Table[static_cast<std::size_t>(K)];
-        Got.push_back({static_cast<std::uint32_t>(F.Prime), F.Exponent});
-    }
-    ASSERT_EQ(Got, FactorByTrialDivision(N)) << N;
-}
 
 TEST_P(Kernels, FactorizeAgreesWithTrialDivision)
 {
