@@ -1,0 +1,52 @@
+#pragma once
+
+// The window's rules that need no toolkit, computed the same by every backend: the error box's
+// text, caption and clipboard text, the scaling by text height and the option group's cells.
+
+#include <exception>
+#include <string>
+
+// A rectangle in pixels.
+struct TRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+namespace WindowRules {
+
+// The message as shown: a full stop is added unless it is empty or its last character's code
+// is at most that of the full stop itself (a blank, a quotation mark, a parenthesis, a comma,
+// a hyphen, a full stop).
+std::string WithFullStop(const std::string& Message);
+
+// The whole message an exception carries, NUL characters included where it keeps it as a
+// string of the run-time's, else its what().
+std::string MessageOf(const std::exception& E);
+
+// The application's title from the program file's path ('/' or '\' between folders): the file
+// name up to its first full stop, lower case after the first character (ASCII letters only,
+// whole UTF-8 characters kept).
+std::string TitleFromProgramFile(const std::string& Path);
+
+// A message box as plain text, as Ctrl+C puts it on the clipboard: caption, text and button
+// between dashed lines, each line ending in LineEnd.
+std::string MessageBoxClipboardText(const std::string& Caption, const std::string& Text,
+                                    const std::string& Button, const std::string& LineEnd);
+
+// Design pixels to run-time pixels: Pixels × TextHeight / DesignTextHeight, rounded to nearest.
+// Pixels ≥ 0, TextHeight ≥ 1, DesignTextHeight ≥ 1.
+int ScaleByTextHeight(int Pixels, int TextHeight, int DesignTextHeight);
+
+// The cell of option Index (0 ≤ Index < Count) in a group of GroupWidth × GroupHeight pixels
+// with Columns columns, relative to the group: column by column, (GroupWidth − 10) / Columns
+// wide, the height under the caption shared by the rows and its remainder split above and
+// below. Count ≥ 1, Columns ≥ 1.
+TRect OptionCell(int Index, int Count, int Columns, int GroupWidth, int GroupHeight,
+                 int TextHeight);
+
+} // namespace WindowRules
