@@ -1,13 +1,9 @@
 #include "form.h"
 
 #include "detail/fixedwindow.h"
-#include "detail/x11window.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
@@ -57,37 +53,15 @@ QRect TForm::Scale(const TBounds& Design) const
     return {Scale(Design.Left), Scale(Design.Top), Scale(Design.Width), Scale(Design.Height)};
 }
 
-void TForm::showEvent(QShowEvent* Event)
+// The first show centres the window; later ones leave it where it is.
+void TForm::setVisible(bool Visible)
 {
-    QWidget::showEvent(Event);
-    if (!FShownBefore) {
-        FShownBefore = true;
-        KeepFixedSize(*this, true);
-        CentreOnDesktop();
+    if (!Visible || FShownBefore) {
+        QWidget::setVisible(Visible);
+        return;
     }
-}
-
-// The frame around the client area. The window is not mapped yet, so on X11 the window
-// manager is asked for the frame it will add; elsewhere Qt knows it (or there is none).
-QMargins TForm::FrameMargins() const
-{
-    const QMargins Asked = X11Window::RequestFrameExtents(windowHandle());
-    if (!Asked.isNull())
-        return Asked;
-    const QRect Frame = frameGeometry();
-    const QRect Client = geometry();
-    return {Client.left() - Frame.left(), Client.top() - Frame.top(),
-            Frame.right() - Client.right(), Frame.bottom() - Client.bottom()};
-}
-
-// Centres the outer frame on all screens together, never past the desktop's top-left corner.
-// The client area is placed, so that the window manager keeps it where it is put.
-void TForm::CentreOnDesktop()
-{
-    const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QMargins Frame = FrameMargins();
-    const QSize Outer = size().grownBy(Frame);
-    const QPoint FrameTopLeft(Desktop.left() + std::max(0, (Desktop.width() - Outer.width()) / 2),
-                              Desktop.top() + std::max(0, (Desktop.height() - Outer.height()) / 2));
-    setGeometry(QRect(FrameTopLeft + QPoint(Frame.left(), Frame.top()), size()));
+    FShownBefore = true;
+    winId();
+    KeepFixedSize(*this, true);
+    ShowCentred(*this, nullptr, [this] { QWidget::setVisible(true); });
 }

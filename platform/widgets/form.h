@@ -61,13 +61,9 @@ public:
     int Scale(int DesignPixels) const;
     QRect Scale(const TBounds& Design) const;
 
-protected:
-    void showEvent(QShowEvent* Event) override;
+    void setVisible(bool Visible) override;
 
 private:
-    QMargins FrameMargins() const;
-    void CentreOnDesktop();
-
     int FTextHeight = 0;
     int FDesignTextHeight = 0;
     bool FShownBefore = false;

@@ -3,16 +3,43 @@
 // What a window asks of an X11 window manager beyond Qt's own hints. Every function does
 // nothing where the application does not run on an X server.
 
-#include <QMargins>
+#include <QRect>
+
+#include <cstdint>
+#include <optional>
 
 class QWindow;
 
 namespace X11Window {
 
-// The frame the window manager will put around the window, in the window's own pixels, asked
-// before the window is mapped (_NET_REQUEST_FRAME_EXTENTS). Empty without a window manager
-// that answers, or off X11.
-QMargins RequestFrameExtents(QWindow* Window);
+// Whether the application runs on an X server.
+bool Running();
+
+// The outer frame of a mapped window in the screen's pixels: the client area grown by the
+// frame the window manager reports, or its frame window where it reports none.
+std::optional<QRect> OuterFrame(const QWindow* Window);
+
+// Places an unmapped window, whose size is final, so that the window manager centres its outer
+// frame in Area (in the screen's pixels) when Qt maps it while this lives, never left of or above
+// the screen's top-left corner. The X server is held meanwhile: Qt writes its own gravity into
+// the window's size hints as it maps the window, and these are rewritten before the window
+// manager reads them.
+class TCentredMapping
+{
+public:
+    TCentredMapping(QWindow* Window, const QRect& Area);
+    ~TCentredMapping();
+    TCentredMapping(const TCentredMapping&) = delete;
+    TCentredMapping& operator=(const TCentredMapping&) = delete;
+
+private:
+    QWindow* FWindow;
+    QPoint FPosition;
+    std::uint32_t FGravity = 0;
+};
+
+// The screen (all monitors together) in its own pixels; empty off X11.
+QRect Screen();
 
 // Lets the window manager move and close the window, and minimise it if Minimise is set, but
 // never resize or maximise it (_MOTIF_WM_HINTS functions and decorations).
@@ -20,5 +47,21 @@ void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise);
 
 // An empty caption stays empty (Qt shows the application's name for an empty title).
 void SetEmptyName(QWindow* Window);
+
+// Where a window is: its client area in the screen's pixels, and whether the window manager's
+// frame window around it has the size of the client area grown by the frame the window
+// manager reports (not so while the window manager is still changing the frame, nor where it
+// keeps an invisible border beyond the frame it reports).
+struct TPlace
+{
+    QRect Client;
+    bool InItsFrame = false;
+    bool operator==(const TPlace&) const = default;
+};
+std::optional<TPlace> Place(const QWindow* Window);
+
+// Asks the window manager to put the client area at Client, in the screen's pixels, its frame
+// around it.
+void PlaceClientArea(QWindow* Window, const QRect& Client);
 
 } // namespace X11Window
