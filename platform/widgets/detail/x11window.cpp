@@ -245,7 +245,9 @@ TCentredMapping::TCentredMapping(QWindow* Window, const QRect& Area) : FWindow(W
 {
     xcb_connection_t* C = Connection();
     const xcb_window_t W = Id(Window);
-    const QSize Client = Geometry(C, W).value_or(QRect()).size();
+    // Qt's size: the X server's is still the old one while the window manager passes Qt's
+    // resize of the unmapped window on.
+    const QSize Client = Window->size() * Window->devicePixelRatio();
     const QPoint Least = Geometry(C, Root(C)).value_or(QRect()).topLeft();
     const QRect Probe(Centred(Client, std::nullopt, Area, Least).Position, Client);
     const TPlacement Place = Centred(Client, AskFrameExtents(C, W, Probe), Area, Least);
