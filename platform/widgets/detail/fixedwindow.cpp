@@ -67,6 +67,7 @@ private:
         const bool AtSize = Now->Client.size() == Window.minimumSize() * Handle->devicePixelRatio();
         if (AtSize && Now->InItsFrame && (!FDisturbed || Now->Client == FLastPlace)) {
             FLastPlace = Now->Client;
+            FLastSeen.reset();
             FDisturbed = false;
         } else if (!AtSize || FDisturbed) {
             FDisturbed = true;
@@ -74,8 +75,8 @@ private:
         }
     }
 
-    // Once for each place the window manager shows the window at, so that one that does not
-    // move the window as asked is not asked again and again.
+    // Once for each place the window manager shows the window at while it gives the window
+    // back, so that one that does not move the window as asked is not asked again and again.
     void PutBack(QWidget& Window, const X11Window::TPlace& Now)
     {
         if (FLastSeen == Now)
