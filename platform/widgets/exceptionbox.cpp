@@ -139,8 +139,8 @@ void TExceptionBox::setVisible(bool Visible)
     }
     FShownBefore = true;
     winId();
-    ShowCentred(*this, windowHandle()->transientParent(),
-                [this] { QMessageBox::setVisible(true); });
+    ShowFirstTime(*this, windowHandle()->transientParent(),
+                  [this] { QMessageBox::setVisible(true); });
 }
 
 void TExceptionBox::showEvent(QShowEvent* Event)

@@ -63,5 +63,5 @@ void TForm::setVisible(bool Visible)
     FShownBefore = true;
     winId();
     KeepFixedSize(*this, true);
-    ShowCentred(*this, nullptr, [this] { QWidget::setVisible(true); });
+    ShowFirstTime(*this, nullptr, [this] { QWidget::setVisible(true); });
 }

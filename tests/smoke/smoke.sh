@@ -4,10 +4,11 @@
 # centred, chooses an option with the arrow keys, types two numbers, presses Ok with the
 # keyboard, copies the result list through the clipboard, triggers and copies the error box,
 # and closes the window, expecting a clean exit. The program is given Qt's command-line options,
-# which it must ignore. Under a window manager it also checks that the window cannot be resized
-# (hints and a resize request), that full-screen, maximised and resized states are refused and
-# leave the window where it was, that the box is transient for the window, modal, stacked above
-# it, centred on it and not minimised alone, and closes the window with Alt+F4.
+# which it must ignore, and runs in the C locale. Under a window manager it also checks that
+# the window cannot be resized (hints and a resize request), that full-screen, maximised and
+# resized states are refused and leave the window where it was, that the box is transient for
+# the window, modal, stacked above it, centred on it and not minimised alone, and closes the
+# window with Alt+F4.
 # Usage: smoke.sh NODNOK CLOSEWINDOW [WINDOW-MANAGER]
 set -euo pipefail
 nodnok=$1
@@ -23,7 +24,8 @@ start_xvfb "${screen_width}x${screen_height}"
 [ -z "$wm" ] || start_window_manager "$wm"
 
 echo '* { background: red; }' >"$work/style.qss"
-start_program "$nodnok" -qwindowtitle Other -qwindowgeometry 300x200+10+10 -reverse \
+# In the C locale, whose legacy window name must still read as the title in any locale.
+start_program env LC_ALL=C LANG=C "$nodnok" -qwindowtitle Other -qwindowgeometry 300x200+10+10 -reverse \
     -stylesheet "$work/style.qss" -platform offscreen -title Other -geometry 300x200+10+10
 window=$(main_window)
 

@@ -159,10 +159,11 @@ void KeepFixedSize(QWidget& Window, bool Minimise)
         Qt::QueuedConnection);
 }
 
-void ShowCentred(QWidget& Window, const QWindow* Over, const std::function<void()>& Show)
+void ShowFirstTime(QWidget& Window, const QWindow* Over, const std::function<void()>& Show)
 {
     Window.winId();
     QWindow* Handle = Window.windowHandle();
+    X11Window::SetLegacyName(Handle);
     if (!X11Window::Running()) {
         const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
         const TBeforeMapping Centring(Handle, [&Window, Over, Desktop] {

@@ -18,5 +18,5 @@ void KeepFixedSize(QWidget& Window, bool Minimise);
 
 // Shows the window for the first time (Show is its base class's setVisible(true)) with its outer
 // frame centred on the whole desktop or, with Over, on Over's outer frame, never left of or above
-// the desktop's top-left corner.
-void ShowCentred(QWidget& Window, const QWindow* Over, const std::function<void()>& Show);
+// the desktop's top-left corner, and its title readable on X11 whatever the program's locale.
+void ShowFirstTime(QWidget& Window, const QWindow* Over, const std::function<void()>& Show);

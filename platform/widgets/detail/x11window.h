@@ -45,6 +45,10 @@ QRect Screen();
 // never resize or maximise it (_MOTIF_WM_HINTS functions and decorations).
 void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise);
 
+// Writes the title into the legacy WM_NAME in a form every locale reads (Qt writes it in the
+// program's locale, which garbles it where that is not UTF-8 and the title is not ASCII).
+void SetLegacyName(QWindow* Window);
+
 // An empty caption stays empty (Qt shows the application's name for an empty title).
 void SetEmptyName(QWindow* Window);
 
