@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "detail/accessibility.h"
+#include "detail/desktopicon.h"
 #include "exceptionbox.h"
 #include "sysutils.h"
 
@@ -58,7 +59,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     if (MAINICON)
-        QApplication::setWindowIcon(QIcon(QPixmap(MAINICON)));
+        QApplication::setWindowIcon(InDesktopSizes(QPixmap(MAINICON)));
 }
 
 void TApplication::Run()

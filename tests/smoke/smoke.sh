@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program on its own Xvfb server, optionally under a window manager, and uses
-# it as a person would: waits for its window, checks its size and that its outer frame is
-# centred, chooses an option with the arrow keys, types two numbers, presses Ok with the
+# it as a person would: waits for its window, checks its size, that its outer frame is centred
+# and that it has icons from 16 to 256 pixels, chooses an option with the arrow keys, types two numbers, presses Ok with the
 # keyboard, copies the result list through the clipboard, triggers and copies the error box,
 # and closes the window, expecting a clean exit. The program is given Qt's command-line options,
 # which it must ignore, and runs in the C locale. Under a window manager it also checks that
@@ -82,6 +82,10 @@ if [ -n "$wm" ]; then
 fi
 expect_client_size
 expect_centred
+icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+for size in 16 24 32 48 64 128 256; do
+    grep -q "($size x $size)" <<<"$icons" || fail "no $size x $size window icon among" $icons
+done
 
 if [ -n "$wm" ]; then
     hints=$(xprop -id "$window" WM_NORMAL_HINTS)
