@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Starts the built program on its own Xvfb server, optionally under a window manager, and uses
 # it as a person would: waits for its window, checks its size, that its outer frame is centred
-# and that it has icons from 16 to 256 pixels, chooses an option with the arrow keys, types two numbers, presses Ok with the
-# keyboard, copies the result list through the clipboard, triggers and copies the error box,
-# and closes the window, expecting a clean exit. The program is given Qt's command-line options,
-# which it must ignore, and runs in the C locale. Under a window manager it also checks that
-# the window cannot be resized (hints and a resize request), that full-screen, maximised and
-# resized states are refused and leave the window where it was, that the box is transient for
-# the window, modal, stacked above it, centred on it and not minimised alone, and closes the
-# window with Alt+F4.
+# and that it has icons from 16 to 256 pixels, chooses an option with the arrow keys, types two
+# numbers, presses Ok with the keyboard, copies the result list through the clipboard, triggers
+# and copies the error box, and closes the window, expecting a clean exit. The program is given
+# Qt's command-line options, which it must ignore, and runs in the C locale. Under a window
+# manager it also checks that the window cannot be resized (hints and a resize request), that
+# full-screen, maximised and resized states are refused and leave the window where it was, that
+# the box is transient for the window, modal, stacked above it, centred on it and not minimised
+# alone, and closes the window with Alt+F4.
 # Usage: smoke.sh NODNOK CLOSEWINDOW [WINDOW-MANAGER]
 set -euo pipefail
 nodnok=$1
