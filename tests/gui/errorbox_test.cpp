@@ -134,10 +134,11 @@ void ErrorBoxTest::ShowsTheWholeMessage_data()
     QTest::newRow("a NUL inside") << "1" + QString(QChar(0)) + "2";
     QTest::newRow("a NUL at the end") << "12" + QString(QChar(0));
     QTest::newRow("long words and blanks") << QString("abcdefghij ").repeated(40);
+    QTest::newRow("300 characters in words") << QString("word ").repeated(53) + "x";
 }
 
 // Whatever its length or content, the text is shown whole, wrapped within a box that fits the
-// screen, without a scroll bar while it fits.
+// screen, without a scroll bar while it fits and without an empty line under its last line.
 void ErrorBoxTest::ShowsTheWholeMessage()
 {
     QFETCH(QString, field);
@@ -150,12 +151,20 @@ void ErrorBoxTest::ShowsTheWholeMessage()
     QString Copied;
     QRect Box;
     bool Scrolls = true;
+    int SpaceUnderText = -1;
+    int LineHeight = 0;
     WhenModalBoxOpens([&](QWidget* Widget) {
         auto* ExceptionBox = qobject_cast<TExceptionBox*>(Widget);
         QVERIFY(ExceptionBox);
+        QPlainTextEdit* View = ExceptionBox->MessageView();
         Text = ExceptionBox->text();
-        Shown = ExceptionBox->MessageView()->toPlainText();
-        Scrolls = ExceptionBox->MessageView()->verticalScrollBar()->maximum() > 0;
+        Shown = View->toPlainText();
+        Scrolls = View->verticalScrollBar()->maximum() > 0;
+        QTextCursor End(View->document());
+        End.movePosition(QTextCursor::End);
+        const QRect LastLine = View->cursorRect(End);
+        SpaceUnderText = View->viewport()->height() - 1 - LastLine.bottom();
+        LineHeight = LastLine.height();
         Box = ExceptionBox->frameGeometry();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         Copied = QGuiApplication::clipboard()->text();
@@ -165,6 +174,8 @@ void ErrorBoxTest::ShowsTheWholeMessage()
     QCOMPARE(Text, Message);
     QCOMPARE(Shown, Message);
     QVERIFY(!Scrolls);
+    QVERIFY2(SpaceUnderText >= 0 && SpaceUnderText < LineHeight / 2,
+             qPrintable(QString("%1 pixels under the text").arg(SpaceUnderText)));
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(Box));
     QVERIFY(Copied.contains("\n" + Message + "\n"));
 }
