@@ -34,6 +34,28 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
 }
 
+# Fails unless Qt's Wayland platform is installed.
+require_qt_wayland() {
+    local plugins
+    plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+    [ -e "$plugins/platforms/libqwayland-generic.so" ] ||
+        fail "Qt's Wayland platform is not installed (Debian: qt6-wayland)"
+}
+
+# Starts Weston headless on a fresh socket in a fresh XDG_RUNTIME_DIR and sets
+# wayland_socket; WAYLAND_DISPLAY is left to the caller.
+start_weston() {
+    command -v weston >/dev/null || fail "weston is not installed (Debian: weston)"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    wayland_socket="nodnok-$$-$RANDOM"
+    weston --backend=headless-backend.so --socket="$wayland_socket" --idle-time=0 \
+        >"$work/weston.log" 2>&1 &
+    started_pids+=($!)
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$wayland_socket" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/$wayland_socket" ] || fail "weston did not start: $(cat "$work/weston.log")"
+}
+
 # Runs the command in the background with its output in $work/nodnok.log; sets app_pid.
 start_program() {
     "$@" >"$work/nodnok.log" 2>&1 &

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "detail/accessibility.h"
+#include "detail/displayopening.h"
 #include "exceptionbox.h"
 #include "sysutils.h"
 
@@ -22,28 +23,28 @@ QString TApplication::TitleFromProgramFile(const QString& Path)
 }
 
 // The window is placed by the program itself (centred at first show), which only X11 lets a
-// client do, so an X server is preferred wherever there is one, XWayland included. Native
-// Wayland is left to Qt's own choice where there is no X server; QT_QPA_PLATFORM, when set,
-// decides as always.
-TApplication::TQtArguments::TQtArguments(char* ProgramName)
+// client do, so an X server is preferred wherever there is one, XWayland included, and Wayland
+// is tried after it where there is a compositor too. Without DISPLAY the choice is left to Qt;
+// QT_QPA_PLATFORM, when set, decides as always.
+TApplication::TQtArguments::TQtArguments(char* ProgramName) : Platforms(PlatformsToTry().toUtf8())
 {
     static char NoName[] = "";
     static char PlatformOption[] = "-platform";
-    static char X11Platform[] = "xcb";
     Values.push_back(ProgramName ? ProgramName : NoName);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    if (!Platforms.isEmpty()) {
         Values.push_back(PlatformOption);
-        Values.push_back(X11Platform);
+        Values.push_back(Platforms.data());
     }
     Count = static_cast<int>(Values.size());
     Values.push_back(nullptr);
 }
 
 TApplication::TApplication(int& Argc, char** Argv)
-    : FQtArguments(Argc > 0 ? Argv[0] : nullptr),
+    : FQtArguments(Argc > 0 ? Argv[0] : nullptr), FDisplayOpening(FQtArguments.Values[0]),
       FQtApplication(FQtArguments.Count, FQtArguments.Values.data()),
       FTitle(TitleFromProgramFile(QCoreApplication::applicationFilePath()))
 {
+    FDisplayOpening.Opened();
     Application = this;
     QGuiApplication::setDesktopFileName(QStringLiteral(NODNOK_APP_ID));
     InstallAccessibility();

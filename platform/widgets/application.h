@@ -3,7 +3,10 @@
 // The application object: owns the Qt application and the forms, runs the event loop until
 // the main form closes, and shows any exception that leaves an event handler.
 
+#include "detail/displayopening.h"
+
 #include <QApplication>
+#include <QByteArray>
 #include <QString>
 
 #include <exception>
@@ -46,15 +49,17 @@ public:
 
 private:
     // What Qt is given instead of the command line: the program's name and, where an X
-    // server is there, the X11 platform.
+    // server is there, the X11 platform before any other.
     struct TQtArguments
     {
         explicit TQtArguments(char* ProgramName);
+        QByteArray Platforms;
         int Count = 0;
         std::vector<char*> Values;
     };
 
     TQtArguments FQtArguments;
+    TDisplayOpening FDisplayOpening;
     QApplication FQtApplication;
     QString FTitle;
     std::vector<std::unique_ptr<QWidget>> FForms;

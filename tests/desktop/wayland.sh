@@ -9,20 +9,11 @@ nodnok=$1
 wayland_test=$2
 
 source "$(dirname "$0")/../../testsupport/session.sh"
-command -v weston >/dev/null || fail "weston is not installed (Debian: weston)"
-[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platforms/libqwayland-generic.so" ] ||
-    fail "Qt's Wayland platform is not installed (Debian: qt6-wayland)"
+require_qt_wayland
 
 new_session
-
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket="nodnok-$$-$RANDOM"
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$work/weston.log" 2>&1 &
-started_pids+=($!)
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$work/weston.log")"
-export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
+start_weston
+export WAYLAND_DISPLAY="$wayland_socket" QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
 WAYLAND_DEBUG=1 start_program "$nodnok"
