@@ -2,6 +2,8 @@
 
 #include "label.h"
 
+#include "detail/steadycursor.h"
+
 #include <limits>
 
 TLabeledEdit::TLabeledEdit(TForm* Owner, const TBounds& Bounds, const QString& Caption)
@@ -9,6 +11,7 @@ TLabeledEdit::TLabeledEdit(TForm* Owner, const TBounds& Bounds, const QString& C
 {
     setAccessibleName(Caption);
     setMaxLength(std::numeric_limits<int>::max());
+    KeepCursorSteadyWhileLong(*this);
     FEditLabel->setBuddy(this);
     setGeometry(Owner->Scale(Bounds));
     PlaceLabel();
