@@ -2,8 +2,6 @@
 #include "detail/impl.h"
 #include "detail/utf16.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr DWORD FixedWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -143,10 +141,12 @@ void TForm::TImpl::Centre() const
     const RECT Frame = FrameBounds(Dialog);
     const int FrameWidth = Frame.right - Frame.left;
     const int FrameHeight = Frame.bottom - Frame.top;
-    const int Left = GetSystemMetrics(SM_XVIRTUALSCREEN) +
-                     std::max(0, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - FrameWidth) / 2);
-    const int Top = GetSystemMetrics(SM_YVIRTUALSCREEN) +
-                    std::max(0, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - FrameHeight) / 2);
+    const int Left =
+        WindowRules::CentredStart(GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                  GetSystemMetrics(SM_CXVIRTUALSCREEN), Frame.right - Frame.left);
+    const int Top =
+        WindowRules::CentredStart(GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                  GetSystemMetrics(SM_CYVIRTUALSCREEN), Frame.bottom - Frame.top);
     SetWindowPos(Dialog, nullptr, Left - (Frame.left - Window.left), Top - (Frame.top - Window.top),
                  0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
