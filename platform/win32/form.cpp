@@ -139,8 +139,6 @@ void TForm::TImpl::Centre() const
     RECT Window{};
     GetWindowRect(Dialog, &Window);
     const RECT Frame = FrameBounds(Dialog);
-    const int FrameWidth = Frame.right - Frame.left;
-    const int FrameHeight = Frame.bottom - Frame.top;
     const int Left =
         WindowRules::CentredStart(GetSystemMetrics(SM_XVIRTUALSCREEN),
                                   GetSystemMetrics(SM_CXVIRTUALSCREEN), Frame.right - Frame.left);
