@@ -248,7 +248,10 @@ inline const std::array<TWholeMessageCase, 4> WholeMessageCases = {{
 // The message the box shows for a first field that is not a number.
 inline std::string NotANumberMessage(std::string_view Field)
 {
-    return "'" + std::string(Field) + "' is not a valid integer value.";
+    std::string Message = "'";
+    Message.append(Field);
+    Message.append("' is not a valid integer value.");
+    return Message;
 }
 
 // The outer frame centred on the desktop along one axis: desktop start and length, the frame's
