@@ -5,7 +5,7 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Makes the scratch folder $work; on exit ends the program and every process started through
-# started_pids (last first) and removes the folder.
+# started_pids (last first, each waited for) and removes the folder.
 new_session() {
     work=$(mktemp -d)
     app_pid=""
@@ -17,6 +17,7 @@ end_session() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
         kill "${started_pids[index]}" 2>/dev/null || true
+        wait "${started_pids[index]}" 2>/dev/null || true
     done
     rm -rf "$work"
 }
