@@ -3,9 +3,11 @@
 // instead of breaking the connection, and the error box is attached to the window.
 // Run under a Wayland compositor with QT_QPA_PLATFORM=wayland.
 
-#include "exceptionbox.h"
 #include "windowfixture.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 class WaylandTest : public QObject
@@ -39,15 +41,15 @@ void RequestMaximised(QWindow* Window)
 void WaylandTest::init()
 {
     W = std::make_unique<TForm1>();
-    W->show();
-    QVERIFY(QTest::qWaitForWindowExposed(W.get()));
+    WindowOf(*W)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(*W)));
     // A headless compositor has no keyboard to activate the window with.
-    QApplication::setActiveWindow(W.get());
+    QApplication::setActiveWindow(WindowOf(*W));
 }
 
 void WaylandTest::cleanup()
 {
-    W->close();
+    WindowOf(*W)->close();
     W.reset();
 }
 
@@ -55,16 +57,17 @@ void WaylandTest::RunsNativelyWithTheDesktopEntrysId()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.nodnok.Nodnok"));
-    QCOMPARE(W->size(), QSize(406, 239));
+    QCOMPARE(WindowOf(*W)->size(), QSize(406, 239));
 }
 
 void WaylandTest::MaximiseRequestsLeaveTheWindowAtItsSize()
 {
     for (int Attempt = 0; Attempt < 2; ++Attempt) {
-        RequestMaximised(W->windowHandle());
-        QVERIFY(W->isVisible());
-        QCOMPARE(W->size(), QSize(406, 239));
-        QVERIFY(!(W->windowHandle()->windowStates() & Qt::WindowMaximized));
+        QWidget* Window = WindowOf(*W);
+        RequestMaximised(Window->windowHandle());
+        QVERIFY(Window->isVisible());
+        QCOMPARE(Window->size(), QSize(406, 239));
+        QVERIFY(!(Window->windowHandle()->windowStates() & Qt::WindowMaximized));
     }
 }
 
@@ -84,8 +87,8 @@ void WaylandTest::TheBoxIsAttachedToTheWindow()
         BoxSizeAfterMaximise = Box->size();
         Box->close();
     });
-    QTest::mouseClick(W->Button1, Qt::LeftButton);
-    QCOMPARE(Parent, W->windowHandle());
+    QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
+    QCOMPARE(Parent, WindowOf(*W)->windowHandle());
     QCOMPARE(BoxSizeAfterMaximise, BoxSize);
 }
 

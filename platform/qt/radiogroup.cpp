@@ -1,4 +1,7 @@
-#include "radiogroup.h"
+#include "detail/radiogroup.h"
+
+#include "detail/form.h"
+#include "windowrules.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -23,25 +26,24 @@ constexpr int CaptionLeft = 8;
 
 } // namespace
 
-TRadioGroup::TRadioGroup(TForm* Owner, const TBounds& Bounds, const QString& Caption, int Columns,
-                         const QStringList& Items, int ItemIndex)
-    : QGroupBox(Caption, Owner)
+TRadioGroupBox::TRadioGroupBox(TForm& Owner, const TBounds& Bounds, const std::string& Caption,
+                               int Columns, const std::vector<std::string>& Items)
+    : QGroupBox(QString::fromStdString(Caption), &Owner.Impl().Window)
 {
-    setGeometry(Owner->Scale(Bounds));
-    setAccessibleName(Caption);
-    for (const QString& Item : Items) {
-        auto* Button = new TOptionButton(Item, this);
-        Button->setAccessibleName(Item);
+    setGeometry(ScaledGeometry(Owner, Bounds));
+    setAccessibleName(title());
+    for (const std::string& Item : Items) {
+        auto* Button = new TOptionButton(QString::fromStdString(Item), this);
+        Button->setAccessibleName(Button->text());
         Button->installEventFilter(this);
-        connect(Button, &QRadioButton::toggled, this, &TRadioGroup::UpdateTabStops);
+        connect(Button, &QRadioButton::toggled, this, &TRadioGroupBox::UpdateTabStops);
         FButtons.push_back(Button);
     }
-    ArrangeButtons(Columns, Owner->TextHeight());
-    SetItemIndex(ItemIndex);
+    ArrangeButtons(Columns, Owner.TextHeight());
     UpdateTabStops();
 }
 
-int TRadioGroup::ItemIndex() const
+int TRadioGroupBox::ItemIndex() const
 {
     for (std::size_t K = 0; K < FButtons.size(); ++K) {
         if (FButtons[K]->isChecked())
@@ -50,30 +52,24 @@ int TRadioGroup::ItemIndex() const
     return -1;
 }
 
-void TRadioGroup::SetItemIndex(int Index)
+void TRadioGroupBox::SetItemIndex(int Index)
 {
     Button(Index)->setChecked(true);
 }
 
-// P options per column, each (width - 10) / columns wide; the height left under the caption
-// is shared by the rows, its remainder split above and below.
-void TRadioGroup::ArrangeButtons(int Columns, int TextHeight)
+void TRadioGroupBox::ArrangeButtons(int Columns, int TextHeight)
 {
     const int Count = static_cast<int>(FButtons.size());
-    const int PerColumn = (Count + Columns - 1) / Columns;
-    const int ItemWidth = (width() - 10) / Columns;
-    const int Inner = height() - TextHeight - 5;
-    const int ItemHeight = Inner / PerColumn;
     for (int K = 0; K < Count; ++K) {
-        const int Left = (K / PerColumn) * ItemWidth + 8;
-        const int Top = (K % PerColumn) * ItemHeight + TextHeight + 1 + (Inner % PerColumn) / 2;
-        Button(K)->setGeometry(Left, Top, ItemWidth, ItemHeight);
+        const TRect Cell =
+            WindowRules::OptionCell(K, Count, Columns, width(), height(), TextHeight);
+        Button(K)->setGeometry(Cell.Left, Cell.Top, Cell.Width, Cell.Height);
     }
 }
 
 // An etched frame whose top line runs through the middle of the caption, which stands on
 // the window's colour at the top left.
-void TRadioGroup::paintEvent(QPaintEvent* /*Event*/)
+void TRadioGroupBox::paintEvent(QPaintEvent* /*Event*/)
 {
     QPainter Painter(this);
     const QFontMetrics Metrics(font());
@@ -86,7 +82,7 @@ void TRadioGroup::paintEvent(QPaintEvent* /*Event*/)
                           isEnabled(), title(), QPalette::WindowText);
 }
 
-void TRadioGroup::UpdateTabStops()
+void TRadioGroupBox::UpdateTabStops()
 {
     for (QRadioButton* Button : FButtons)
         Button->setFocusPolicy(Button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -98,7 +94,7 @@ void TRadioGroup::UpdateTabStops()
 // columns Right would jump sideways to the option beside, not to the next one, and nothing would
 // lead from the last option back to the first. Here the options go in their own order, column
 // by column, round and round.
-bool TRadioGroup::eventFilter(QObject* Watched, QEvent* Event)
+bool TRadioGroupBox::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(Watched, Event);

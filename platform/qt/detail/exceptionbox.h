@@ -7,6 +7,8 @@
 
 #include <QMessageBox>
 
+#include <string>
+
 class QPlainTextEdit;
 
 class TExceptionBox : public QMessageBox
@@ -14,11 +16,9 @@ class TExceptionBox : public QMessageBox
     Q_OBJECT
 
 public:
-    TExceptionBox(const QString& Caption, const QString& Message);
+    // Shows Message with a full stop as the window rules add it.
+    TExceptionBox(const std::string& Caption, const std::string& Message);
 
-    // The message as shown: a full stop is added unless it is empty or its last character's
-    // code is at most that of the full stop itself.
-    static QString WithFullStop(const QString& Message);
     // The whole box as plain text, as Ctrl+C puts it on the clipboard.
     QString ClipboardText() const;
     // Keeps the box above Window and with it (the window system's transient-for).

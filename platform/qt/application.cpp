@@ -1,31 +1,23 @@
-#include "application.h"
+#include "detail/application.h"
 
-#include "detail/accessibility.h"
-#include "exceptionbox.h"
-#include "sysutils.h"
+#include "accessibility.h"
+#include "detail/exceptionbox.h"
+#include "detail/form.h"
+#include "windowrules.h"
 
-#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 
-TApplication* Application = nullptr;
-
-// The program's main icon resource, XPM lines that the program links in under this name; in a
-// program that links none it is null.
-extern const char* const MAINICON[] __attribute__((weak));
-
-QString TApplication::TitleFromProgramFile(const QString& Path)
-{
-    const QString Name = QFileInfo(Path).fileName().section(QLatin1Char('.'), 0, 0);
-    return Name.left(1) + Name.mid(1).toLower();
-}
+// The program's main icon, XPM lines that every program linking the window layer provides
+// (app/mainicon.cpp).
+extern const char* const MAINICON[];
 
 // The window is placed by the program itself (centred at first show), which only X11 lets a
 // client do, so an X server is preferred wherever there is one, XWayland included. Native
 // Wayland is left to Qt's own choice where there is no X server; QT_QPA_PLATFORM, when set,
 // decides as always.
-TApplication::TQtArguments::TQtArguments(char* ProgramName)
+TApplication::TImpl::TQtArguments::TQtArguments(char* ProgramName)
 {
     static char NoName[] = "";
     static char PlatformOption[] = "-platform";
@@ -39,10 +31,15 @@ TApplication::TQtArguments::TQtArguments(char* ProgramName)
     Values.push_back(nullptr);
 }
 
+TApplication::TImpl::TImpl(char* ProgramName)
+    : QtArguments(ProgramName), QtApplication(QtArguments.Count, QtArguments.Values.data()),
+      Title(
+          WindowRules::TitleFromProgramFile(QCoreApplication::applicationFilePath().toStdString()))
+{
+}
+
 TApplication::TApplication(int& Argc, char** Argv)
-    : FQtArguments(Argc > 0 ? Argv[0] : nullptr),
-      FQtApplication(FQtArguments.Count, FQtArguments.Values.data()),
-      FTitle(TitleFromProgramFile(QCoreApplication::applicationFilePath()))
+    : FImpl(std::make_unique<TImpl>(Argc > 0 ? Argv[0] : nullptr))
 {
     Application = this;
     QGuiApplication::setDesktopFileName(QStringLiteral(NODNOK_APP_ID));
@@ -57,40 +54,21 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    if (MAINICON)
-        QApplication::setWindowIcon(QIcon(QPixmap(MAINICON)));
+    QApplication::setWindowIcon(QIcon(QPixmap(MAINICON)));
 }
 
-void TApplication::Run()
+int TApplication::Run()
 {
-    if (!FMainForm)
-        return;
-    FMainForm->show();
-    QApplication::exec();
+    if (FForms.empty())
+        return 0;
+    FForms.front()->Impl().Window.show();
+    return QApplication::exec();
 }
 
-void TApplication::Dispatch(const std::function<void()>& Handler)
+const std::string& TApplication::Title() const
 {
-    try {
-        Handler();
-    } catch (const std::exception& E) {
-        ShowException(E);
-    }
+    return FImpl->Title;
 }
-
-namespace {
-
-// The whole message, NUL characters included, where the exception carries it as a string.
-QString MessageOf(const std::exception& E)
-{
-    if (const auto* WithMessage = dynamic_cast<const Exception*>(&E)) {
-        const std::string& Message = WithMessage->Message();
-        return QString::fromUtf8(Message.data(), static_cast<qsizetype>(Message.size()));
-    }
-    return QString::fromUtf8(E.what());
-}
-
-} // namespace
 
 // While the box is open no other window takes input; afterwards the window that was
 // active is active again, with the focus where it was. The box belongs to the application,
@@ -100,8 +78,9 @@ void TApplication::ShowException(const std::exception& E)
 {
     const QPointer<QWidget> ActiveWindow = QApplication::activeWindow();
     const QPointer<QWidget> Focus = QApplication::focusWidget();
-    TExceptionBox Box(FTitle, MessageOf(E));
-    Box.SetTransientFor(ActiveWindow ? ActiveWindow.data() : FMainForm);
+    TExceptionBox Box(FImpl->Title, WindowRules::MessageOf(E));
+    QWidget* MainWindow = FForms.empty() ? nullptr : &FForms.front()->Impl().Window;
+    Box.SetTransientFor(ActiveWindow ? ActiveWindow.data() : MainWindow);
     Box.exec();
     if (ActiveWindow)
         ActiveWindow->activateWindow();

@@ -1,19 +1,19 @@
 #pragma once
 
-// A read-only, focusable list of text lines: selectable and copyable by mouse and keyboard,
-// never editable; long lines wrap, the vertical scroll bar is always shown.
+// The memo's Qt widget: a read-only, focusable text, selectable and copyable by mouse and
+// keyboard, never editable; long lines wrap, the vertical scroll bar is always shown.
 
 #include "classes.h"
-#include "form.h"
+#include "controls.h"
 
 #include <QPlainTextEdit>
 
-class TMemo : public QPlainTextEdit
+class TMemoEdit : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
-    TMemo(TForm* Owner, const TBounds& Bounds);
+    TMemoEdit(TForm& Owner, const TBounds& Bounds);
 
     TStrings& Lines() { return FLines; }
 

@@ -1,6 +1,6 @@
 #include "fixedwindow.h"
 
-#include "x11window.h"
+#include "windowsystem.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -37,7 +37,7 @@ protected:
 void KeepFixedSize(QWidget& Window, bool Minimise)
 {
     QWindow* Handle = Window.windowHandle();
-    X11Window::AllowOnlyMoveAndClose(Handle, Minimise);
+    WindowSystem::AllowOnlyMoveAndClose(Handle, Minimise);
     Window.installEventFilter(new TSizeKeeper(&Window));
     // A Wayland compositor that configures the window maximised requires it to take exactly
     // that size, which Qt refuses a window with a maximum size (the compositor then ends the

@@ -1,9 +1,11 @@
-#include "memo.h"
+#include "detail/memo.h"
+
+#include "detail/form.h"
 
 #include <QTextCursor>
 
-TMemo::TMemo(TForm* Owner, const TBounds& Bounds)
-    : QPlainTextEdit((TFormFontScope(*Owner), Owner)), FLines(*this)
+TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
+    : QPlainTextEdit((TFormFontScope(Owner.Impl().Window), &Owner.Impl().Window)), FLines(*this)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -12,15 +14,15 @@ TMemo::TMemo(TForm* Owner, const TBounds& Bounds)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setGeometry(Owner->Scale(Bounds));
+    setGeometry(ScaledGeometry(Owner, Bounds));
 }
 
-void TMemo::TMemoLines::Clear()
+void TMemoEdit::TMemoLines::Clear()
 {
     FEdit.clear();
 }
 
-void TMemo::TMemoLines::Add(const std::string& S)
+void TMemoEdit::TMemoLines::Add(const std::string& S)
 {
     QTextCursor End(FEdit.document());
     End.movePosition(QTextCursor::End);

@@ -1,7 +1,8 @@
-#include "exceptionbox.h"
+#include "detail/exceptionbox.h"
 
 #include "detail/fixedwindow.h"
-#include "detail/x11window.h"
+#include "detail/windowsystem.h"
+#include "windowrules.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -80,9 +81,11 @@ int WidestLine(const QString& Text, const QFontMetrics& Metrics)
 
 } // namespace
 
-TExceptionBox::TExceptionBox(const QString& Caption, const QString& Message)
-    : QMessageBox(QMessageBox::Critical, Caption, QString(), QMessageBox::Ok),
-      FText(WithFullStop(Message)), FView(NewMessageView(this, FText))
+TExceptionBox::TExceptionBox(const std::string& Caption, const std::string& Message)
+    : QMessageBox(QMessageBox::Critical, QString::fromStdString(Caption), QString(),
+                  QMessageBox::Ok),
+      FText(QString::fromStdString(WindowRules::WithFullStop(Message))),
+      FView(NewMessageView(this, FText))
 {
     setTextFormat(Qt::PlainText);
     setText(FText);
@@ -96,21 +99,11 @@ TExceptionBox::TExceptionBox(const QString& Caption, const QString& Message)
         Label->hide();
 }
 
-QString TExceptionBox::WithFullStop(const QString& Message)
-{
-    if (!Message.isEmpty() && Message.back().unicode() > u'.')
-        return Message + QLatin1Char('.');
-    return Message;
-}
-
 QString TExceptionBox::ClipboardText() const
 {
-    const QString Rule(27, QLatin1Char('-'));
-    QString Text;
-    for (const QString& Line :
-         {Rule, windowTitle(), Rule, FText, Rule, button(QMessageBox::Ok)->text() + "   ", Rule})
-        Text += Line + QLatin1Char('\n');
-    return Text;
+    return QString::fromStdString(
+        WindowRules::MessageBoxClipboardText(windowTitle().toStdString(), FText.toStdString(),
+                                             button(QMessageBox::Ok)->text().toStdString(), "\n"));
 }
 
 void TExceptionBox::SetTransientFor(QWidget* Window)
@@ -140,7 +133,7 @@ void TExceptionBox::showEvent(QShowEvent* Event)
     QMessageBox::showEvent(Event);
     KeepFixedSize(*this, false);
     if (windowTitle().isEmpty())
-        X11Window::SetEmptyName(windowHandle());
+        WindowSystem::SetEmptyName(windowHandle());
 }
 
 // As wide as the text up to half the screen (500 pixels at most), then wrapped; at most two

@@ -1,20 +1,18 @@
-#include "form.h"
+#include "detail/form.h"
 
 #include "detail/fixedwindow.h"
-#include "detail/x11window.h"
+#include "detail/windowsystem.h"
+#include "windowrules.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
 // The named font when installed, otherwise the system's sans-serif font.
 QFont WindowFont(const TFormDescription& Description)
 {
-    QFont Font(Description.FontName);
+    QFont Font(QString::fromStdString(Description.FontName));
     Font.setStyleHint(QFont::SansSerif);
     Font.setPixelSize(Description.FontPixelHeight);
     return Font;
@@ -26,9 +24,9 @@ constexpr Qt::WindowFlags MinimiseAndCloseOnly =
 
 } // namespace
 
-TFormFontScope::TFormFontScope(const TForm& Form) : FSaved(QGuiApplication::font())
+TFormFontScope::TFormFontScope(const QWidget& Window) : FSaved(QGuiApplication::font())
 {
-    QGuiApplication::setFont(Form.font());
+    QGuiApplication::setFont(Window.font());
 }
 
 TFormFontScope::~TFormFontScope()
@@ -36,28 +34,16 @@ TFormFontScope::~TFormFontScope()
     QGuiApplication::setFont(FSaved);
 }
 
-TForm::TForm(const TFormDescription& Description)
-    : QWidget(nullptr, MinimiseAndCloseOnly), FDesignTextHeight(Description.DesignTextHeight)
+TFormWindow::TFormWindow(const TFormDescription& Description)
+    : QWidget(nullptr, MinimiseAndCloseOnly)
 {
     setFont(WindowFont(Description));
-    FTextHeight = QFontMetrics(font()).height();
-    setWindowTitle(Description.Caption);
+    setWindowTitle(QString::fromStdString(Description.Caption));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFixedSize(Scale(Description.ClientWidth), Scale(Description.ClientHeight));
 }
 
-int TForm::Scale(int DesignPixels) const
-{
-    return (DesignPixels * FTextHeight + FDesignTextHeight / 2) / FDesignTextHeight;
-}
-
-QRect TForm::Scale(const TBounds& Design) const
-{
-    return {Scale(Design.Left), Scale(Design.Top), Scale(Design.Width), Scale(Design.Height)};
-}
-
-void TForm::showEvent(QShowEvent* Event)
+void TFormWindow::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
     if (!FShownBefore) {
@@ -67,11 +53,11 @@ void TForm::showEvent(QShowEvent* Event)
     }
 }
 
-// The frame around the client area. The window is not mapped yet, so on X11 the window
-// manager is asked for the frame it will add; elsewhere Qt knows it (or there is none).
-QMargins TForm::FrameMargins() const
+// The frame around the client area. The window is not mapped yet, so the window system is
+// asked for the frame it will add where it can tell; elsewhere Qt knows it (or there is none).
+QMargins TFormWindow::FrameMargins() const
 {
-    const QMargins Asked = X11Window::RequestFrameExtents(windowHandle());
+    const QMargins Asked = WindowSystem::RequestFrameExtents(windowHandle());
     if (!Asked.isNull())
         return Asked;
     const QRect Frame = frameGeometry();
@@ -82,12 +68,13 @@ QMargins TForm::FrameMargins() const
 
 // Centres the outer frame on all screens together, never past the desktop's top-left corner.
 // The client area is placed, so that the window manager keeps it where it is put.
-void TForm::CentreOnDesktop()
+void TFormWindow::CentreOnDesktop()
 {
     const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const QMargins Frame = FrameMargins();
     const QSize Outer = size().grownBy(Frame);
-    const QPoint FrameTopLeft(Desktop.left() + std::max(0, (Desktop.width() - Outer.width()) / 2),
-                              Desktop.top() + std::max(0, (Desktop.height() - Outer.height()) / 2));
+    const QPoint FrameTopLeft(
+        WindowRules::CentredStart(Desktop.left(), Desktop.width(), Outer.width()),
+        WindowRules::CentredStart(Desktop.top(), Desktop.height(), Outer.height()));
     setGeometry(QRect(FrameTopLeft + QPoint(Frame.left(), Frame.top()), size()));
 }

@@ -1,24 +1,22 @@
 #pragma once
 
-// A captioned group of mutually exclusive options laid out column by column, in a frame whose
-// top line runs through the caption. A click anywhere in an option's cell selects it. Only the
-// selected option takes the focus by Tab; the arrow keys select the next or previous option.
+// The option group's Qt widget: a group box whose frame's top line runs through the caption,
+// its options cells of the group, arrow keys going round the options in their order.
 
-#include "form.h"
+#include "controls.h"
 
 #include <QGroupBox>
-#include <QStringList>
 #include <vector>
 
 class QRadioButton;
 
-class TRadioGroup : public QGroupBox
+class TRadioGroupBox : public QGroupBox
 {
     Q_OBJECT
 
 public:
-    TRadioGroup(TForm* Owner, const TBounds& Bounds, const QString& Caption, int Columns,
-                const QStringList& Items, int ItemIndex);
+    TRadioGroupBox(TForm& Owner, const TBounds& Bounds, const std::string& Caption, int Columns,
+                   const std::vector<std::string>& Items);
 
     int ItemIndex() const;
     void SetItemIndex(int Index);

@@ -1,7 +1,7 @@
 #include "accessibility.h"
 
-#include "exceptionbox.h"
-#include "form.h"
+#include "detail/exceptionbox.h"
+#include "detail/form.h"
 
 #include <QAccessibleWidget>
 #include <QPlainTextEdit>
@@ -143,7 +143,7 @@ QAccessibleInterface* Factory(const QString& /*ClassName*/, QObject* Object)
         return new TReadOnlyTextAccessible(Edit);
     if (auto* Box = qobject_cast<TExceptionBox*>(Object))
         return new TAlertAccessible(Box);
-    if (auto* Form = qobject_cast<TForm*>(Object))
+    if (auto* Form = qobject_cast<TFormWindow*>(Object))
         return new QAccessibleWidget(Form, QAccessible::Window);
     return nullptr;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+// The application's Qt part: the Qt application, given the program's name and nothing of its
+// command line, and the title of its error box.
+
+#include "controls.h"
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+struct TApplication::TImpl
+{
+    explicit TImpl(char* ProgramName);
+
+    // What Qt is given instead of the command line: the program's name and, where an X
+    // server is there, the X11 platform.
+    struct TQtArguments
+    {
+        explicit TQtArguments(char* ProgramName);
+        int Count = 0;
+        std::vector<char*> Values;
+    };
+
+    TQtArguments QtArguments;
+    QApplication QtApplication;
+    std::string Title;
+};
