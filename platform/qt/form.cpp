@@ -1,0 +1,54 @@
+#include "detail/form.h"
+
+#include "detail/fixedwindow.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// The named font when installed, otherwise the system's sans-serif font.
+QFont WindowFont(const TFormDescription& Description)
+{
+    QFont Font(QString::fromStdString(Description.FontName));
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setPixelSize(Description.FontPixelHeight);
+    return Font;
+}
+
+constexpr Qt::WindowFlags MinimiseAndCloseOnly =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TFormFontScope::TFormFontScope(const QWidget& Window) : FSaved(QGuiApplication::font())
+{
+    QGuiApplication::setFont(Window.font());
+}
+
+TFormFontScope::~TFormFontScope()
+{
+    QGuiApplication::setFont(FSaved);
+}
+
+TFormWindow::TFormWindow(const TFormDescription& Description)
+    : QWidget(nullptr, MinimiseAndCloseOnly)
+{
+    setFont(WindowFont(Description));
+    setWindowTitle(QString::fromStdString(Description.Caption));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+// The first show centres the window; later ones leave it where it is.
+void TFormWindow::setVisible(bool Visible)
+{
+    if (!Visible || FShownBefore) {
+        QWidget::setVisible(Visible);
+        return;
+    }
+    FShownBefore = true;
+    winId();
+    KeepFixedSize(*this, true);
+    ShowFirstTime(*this, nullptr, [this] { QWidget::setVisible(true); });
+}
