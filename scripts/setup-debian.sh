@@ -37,6 +37,8 @@ test=(
     python3-pyatspi      # the screen reader's view in the AT-SPI test
     weston               # the Wayland compositor of the native Wayland test
     qt6-wayland          # Qt's Wayland platform, for that test
+    sway                 # a tiling compositor, which must float the window and the box
+    xscreensaver         # its Gallant font draws control characters: the error box test's font set
 )
 fuzz=(
     g++ cmake make       # the build (g++ brings the C++ library clang compiles against)

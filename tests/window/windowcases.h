@@ -236,11 +236,12 @@ inline std::string Repeated(std::string_view Text, int Times)
     return Whole;
 }
 
-inline const std::array<TWholeMessageCase, 4> WholeMessageCases = {{
+inline const std::array<TWholeMessageCase, 5> WholeMessageCases = {{
     {"250 digits and a letter", Repeated("9", 250) + "x"},
     {"a NUL inside", std::string{'1', '\0', '2'}},
     {"a NUL at the end", std::string{'1', '2', '\0'}},
     {"long words and blanks", Repeated("abcdefghij ", 40)},
+    {"300 characters in words", Repeated("word ", 53) + "x"},
 }};
 
 // The message the box shows for a first field that is not a number.
