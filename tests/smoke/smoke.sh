@@ -115,7 +115,8 @@ if [ -n "$wm" ]; then
     icewm) requests+=("xdotool windowactivate --sync $window key alt+F11") ;;  # full screen
     fluxbox) requests+=("xdotool windowactivate --sync $window key alt+F10") ;; # maximise
     esac
-    for request in "${requests[@]}"; do
+    # Each twice: a state asked for again is refused again.
+    for request in "${requests[@]}" "${requests[@]}"; do
         before=$(client "$window")
         $request
         sleep 0.3
