@@ -319,6 +319,12 @@ TEST(Window, TakesNothingFromTheCommandLine)
     ExpectStartState(P);
 }
 
+TEST(Window, ClosingItEndsTheProgram)
+{
+    TProgram P;
+    EXPECT_EQ(P.Close(), 0U);
+}
+
 TEST(Window, IsFixedSizeWithMinimiseAndCloseOnly)
 {
     TProgram P;
@@ -515,5 +521,7 @@ int wmain(int Argc, wchar_t** Argv)
     if (const auto Set = reinterpret_cast<TSetContext>(reinterpret_cast<void (*)()>(
             GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
         Set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4))); // read pixels as they are
-    return RUN_ALL_TESTS();
+    const int Status = RUN_ALL_TESTS();
+    EndEveryProgram();
+    return Status;
 }
