@@ -213,6 +213,19 @@ std::string ClipboardText()
     return Text;
 }
 
+void SetClipboardText(std::string_view Text)
+{
+    const std::wstring Wide = Utf16(Text);
+    HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, (Wide.size() + 1) * sizeof(wchar_t));
+    std::copy_n(Wide.c_str(), Wide.size() + 1, static_cast<wchar_t*>(GlobalLock(Data)));
+    GlobalUnlock(Data);
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        SetClipboardData(CF_UNICODETEXT, Data);
+        CloseClipboard();
+    }
+}
+
 // Every control where the layout of the window's text height puts it.
 void ExpectLayoutOfItsTextHeight(const TProgram& P)
 {
@@ -441,6 +454,32 @@ TEST(Window, TypedNumbersGiveTheirLinesEachEndingInALineBreak)
         EXPECT_TRUE(WaitUntil([&] { return ListText(P) == TextOfLines(Case.Lines, "\r\n"); }))
             << ListText(P);
     }
+}
+
+TEST(Window, TheListIsCopiedWholeButTakesNoTyping)
+{
+    TProgram P;
+    const TResultCase& Case = ResultCases.front();
+    TypeInto(P, "L1", Case.First);
+    TypeInto(P, "L2", Case.Second);
+    P.ClickCentre(P.Control("option " + std::to_string(Case.Option)));
+    P.ClickCentre(P.Control("Button1"));
+    const std::string Lines = TextOfLines(Case.Lines, "\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return ListText(P) == Lines; }));
+    P.ClickCentre(P.Control("Memo1"));
+    ASSERT_TRUE(WaitUntil([&] { return P.FocusName() == "Memo1"; }));
+    SetClipboardText("");
+    P.Key('A', VK_CONTROL);
+    P.Key('C', VK_CONTROL);
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == Lines; })) << ClipboardText();
+    SetClipboardText("99");
+    P.Type("x");
+    for (const int Key : {VK_BACK, VK_DELETE, VK_RETURN})
+        P.Key(static_cast<WORD>(Key));
+    P.Key('V', VK_CONTROL);
+    P.Key('X', VK_CONTROL);
+    AfterEarlierKeys(P);
+    EXPECT_EQ(ListText(P), Lines);
 }
 
 TEST(ErrorBox, ShowsTheMessageWithAFullStopKeepsTheLinesAndGivesTheFocusBack)
