@@ -213,6 +213,39 @@ std::string ClipboardText()
     return Text;
 }
 
+void SetClipboardText(std::string_view Text)
+{
+    const std::wstring Wide = Utf16(Text);
+    HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, (Wide.size() + 1) * sizeof(wchar_t));
+    std::copy_n(Wide.c_str(), Wide.size() + 1, static_cast<wchar_t*>(GlobalLock(Data)));
+    GlobalUnlock(Data);
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        SetClipboardData(CF_UNICODETEXT, Data);
+        CloseClipboard();
+    }
+}
+
+// Every control where the layout of the window's text height puts it.
+void ExpectLayoutOfItsTextHeight(const TProgram& P)
+{
+    const TLayout Layout = LayoutAt(TextHeightOf(P));
+    const TLayout* Row = &Layout;
+    EXPECT_EQ(P.ClientArea(), (TRect{0, 0, Row->ClientWidth, Row->ClientHeight}));
+    EXPECT_EQ(P.Place(P.Control("RG")), Row->RG);
+    EXPECT_EQ(P.Place(P.Control("L1")), Row->L1);
+    EXPECT_EQ(P.Place(P.Control("L2")), Row->L2);
+    EXPECT_EQ(P.Place(P.Control("Button1")), Row->Button1);
+    EXPECT_EQ(P.Place(P.Control("Memo1")), Row->Memo1);
+    const TRect Label1 = P.Place(P.Control("Label1"));
+    EXPECT_EQ((TPoint{Label1.Left, Label1.Top}), Row->Label1);
+    for (const char* Field : {"L1", "L2"}) {
+        const TRect Caption = P.Place(P.Control(std::string(Field) + " caption"));
+        EXPECT_EQ(Caption.Top, Row->FieldCaptionTop) << Field;
+        EXPECT_EQ(Caption.Left, P.Place(P.Control(Field)).Left) << Field;
+    }
+}
+
 } // namespace
 
 // At the tabled text heights the rules give the table's rows.
@@ -233,21 +266,23 @@ TEST(Window, TheRulesGiveTheTabledRows)
 TEST(Window, EveryControlStandsWhereItsTextHeightsRowSays)
 {
     TProgram P;
-    const TLayout Layout = LayoutAt(TextHeightOf(P));
-    const TLayout* Row = &Layout;
-    EXPECT_EQ(P.ClientArea(), (TRect{0, 0, Row->ClientWidth, Row->ClientHeight}));
-    EXPECT_EQ(P.Place(P.Control("RG")), Row->RG);
-    EXPECT_EQ(P.Place(P.Control("L1")), Row->L1);
-    EXPECT_EQ(P.Place(P.Control("L2")), Row->L2);
-    EXPECT_EQ(P.Place(P.Control("Button1")), Row->Button1);
-    EXPECT_EQ(P.Place(P.Control("Memo1")), Row->Memo1);
-    const TRect Label1 = P.Place(P.Control("Label1"));
-    EXPECT_EQ((TPoint{Label1.Left, Label1.Top}), Row->Label1);
-    for (const char* Field : {"L1", "L2"}) {
-        const TRect Caption = P.Place(P.Control(std::string(Field) + " caption"));
-        EXPECT_EQ(Caption.Top, Row->FieldCaptionTop) << Field;
-        EXPECT_EQ(Caption.Left, P.Place(P.Control(Field)).Left) << Field;
-    }
+    ExpectLayoutOfItsTextHeight(P);
+}
+
+// Moved to a screen of another resolution, the window takes the font of that resolution and
+// lays itself out again by its text height.
+TEST(Window, ALaterResolutionLaysTheWindowOutAgain)
+{
+    TProgram P;
+    const int Before = TextHeightOf(P);
+    HDC Screen = GetDC(nullptr);
+    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY) == 96 ? 192 : 96;
+    ReleaseDC(nullptr, Screen);
+    const auto Both = static_cast<WPARAM>(MAKELONG(Dpi, Dpi));
+    SendMessageW(P.Window(), WM_DPICHANGED, Both, 0);
+    EXPECT_NE(TextHeightOf(P), Before);
+    EXPECT_NEAR(TextHeightOf(P), MulDiv(DesignTextHeight, Dpi, 96), 1) << Dpi << " dpi";
+    ExpectLayoutOfItsTextHeight(P);
 }
 
 TEST(Window, OptionsStandInTheirCellsColumnByColumn)
@@ -295,6 +330,12 @@ TEST(Window, TakesNothingFromTheCommandLine)
 {
     TProgram P(L"12 18 3 /x --help");
     ExpectStartState(P);
+}
+
+TEST(Window, ClosingItEndsTheProgram)
+{
+    TProgram P;
+    EXPECT_EQ(P.Close(), 0U);
 }
 
 TEST(Window, IsFixedSizeWithMinimiseAndCloseOnly)
@@ -415,6 +456,32 @@ TEST(Window, TypedNumbersGiveTheirLinesEachEndingInALineBreak)
     }
 }
 
+TEST(Window, TheListIsCopiedWholeButTakesNoTyping)
+{
+    TProgram P;
+    const TResultCase& Case = ResultCases.front();
+    TypeInto(P, "L1", Case.First);
+    TypeInto(P, "L2", Case.Second);
+    P.ClickCentre(P.Control("option " + std::to_string(Case.Option)));
+    P.ClickCentre(P.Control("Button1"));
+    const std::string Lines = TextOfLines(Case.Lines, "\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return ListText(P) == Lines; }));
+    P.ClickCentre(P.Control("Memo1"));
+    ASSERT_TRUE(WaitUntil([&] { return P.FocusName() == "Memo1"; }));
+    SetClipboardText("");
+    P.Key('A', VK_CONTROL);
+    P.Key('C', VK_CONTROL);
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == Lines; })) << ClipboardText();
+    SetClipboardText("99");
+    P.Type("x");
+    for (const int Key : {VK_BACK, VK_DELETE, VK_RETURN})
+        P.Key(static_cast<WORD>(Key));
+    P.Key('V', VK_CONTROL);
+    P.Key('X', VK_CONTROL);
+    AfterEarlierKeys(P);
+    EXPECT_EQ(ListText(P), Lines);
+}
+
 TEST(ErrorBox, ShowsTheMessageWithAFullStopKeepsTheLinesAndGivesTheFocusBack)
 {
     TProgram P;
@@ -493,5 +560,7 @@ int wmain(int Argc, wchar_t** Argv)
     if (const auto Set = reinterpret_cast<TSetContext>(reinterpret_cast<void (*)()>(
             GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
         Set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4))); // read pixels as they are
-    return RUN_ALL_TESTS();
+    const int Status = RUN_ALL_TESTS();
+    EndEveryProgram();
+    return Status;
 }
