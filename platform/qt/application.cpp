@@ -4,6 +4,7 @@
 #include "detail/displayopening.h"
 #include "detail/exceptionbox.h"
 #include "detail/form.h"
+#include "detail/memo.h"
 #include "windowrules.h"
 
 #include <QIcon>
@@ -79,6 +80,7 @@ const std::string& TApplication::Title() const
 // was active, so that it stays above that window and is never minimised or hidden alone.
 void TApplication::ShowException(const std::exception& E)
 {
+    TBatchedLineEdits::Finish(); // the lines that stand are shown behind the box
     const QPointer<QWidget> ActiveWindow = QApplication::activeWindow();
     const QPointer<QWidget> Focus = QApplication::focusWidget();
     TExceptionBox Box(FImpl->Title, WindowRules::MessageOf(E));

@@ -1,6 +1,7 @@
 #include "detail/button.h"
 
 #include "detail/form.h"
+#include "detail/memo.h"
 
 #include <QKeyEvent>
 
@@ -23,8 +24,11 @@ void TCommandButton::keyPressEvent(QKeyEvent* Event)
     QPushButton::keyPressEvent(Event);
 }
 
+// The lines the handler writes are laid out and drawn once it is done.
 void TCommandButton::Click()
 {
-    if (FOnClick)
+    if (FOnClick) {
+        const TBatchedLineEdits OneLayout;
         Application->Dispatch(FOnClick);
+    }
 }

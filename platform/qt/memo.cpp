@@ -2,7 +2,29 @@
 
 #include "detail/form.h"
 
-#include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+int BatchDepth = 0;
+std::vector<TMemoEdit::TMemoLines*> OpenEdits; // lists with changes not yet laid out
+
+// Every block laid out now, before the list is drawn: the scroll bar takes its size from the
+// lines' layout, and would otherwise change again while the list is drawn.
+void LayOut(const QTextDocument& Document)
+{
+    QAbstractTextDocumentLayout& Layout = *Document.documentLayout();
+    for (QTextBlock Block = Document.firstBlock(); Block.isValid(); Block = Block.next())
+        Layout.blockBoundingRect(Block);
+}
+
+} // namespace
 
 TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
     : QPlainTextEdit((TFormFontScope(Owner.Impl().Window), &Owner.Impl().Window)), FLines(*this)
@@ -17,14 +39,80 @@ TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
     setGeometry(ScaledGeometry(Owner, Bounds));
 }
 
+// Nothing can be undone in a read-only list: without an undo stack the removed lines are not
+// kept.
+TMemoEdit::TMemoLines::TMemoLines(QPlainTextEdit& Edit) : FEdit(Edit), FCursor(Edit.document())
+{
+    Edit.document()->setUndoRedoEnabled(false);
+}
+
+TMemoEdit::TMemoLines::~TMemoLines()
+{
+    OpenEdits.erase(std::remove(OpenEdits.begin(), OpenEdits.end(), this), OpenEdits.end());
+}
+
 void TMemoEdit::TMemoLines::Clear()
 {
-    FEdit.clear();
+    BeginEdit();
+    FCursor.select(QTextCursor::Document);
+    FCursor.removeSelectedText();
 }
 
 void TMemoEdit::TMemoLines::Add(const std::string& S)
 {
-    QTextCursor End(FEdit.document());
-    End.movePosition(QTextCursor::End);
-    End.insertText(QString::fromStdString(S) + QLatin1Char('\n'));
+    BeginEdit();
+    FCursor.movePosition(QTextCursor::End);
+    FCursor.insertText(QString::fromStdString(S) + QLatin1Char('\n'));
+}
+
+// While the lines change, the scroll bar passes through other sizes; it is drawn again at the
+// end only when it then shows something else.
+void TMemoEdit::TMemoLines::BeginEdit()
+{
+    if (BatchDepth == 0 || FEditing)
+        return;
+    FEditing = true;
+    QScrollBar& Bar = *FEdit.verticalScrollBar();
+    FBarBefore = BarState();
+    Bar.setAttribute(Qt::WA_UpdatesDisabled);
+    FCursor.beginEditBlock();
+    OpenEdits.push_back(this);
+}
+
+void TMemoEdit::TMemoLines::EndEdit()
+{
+    if (!FEditing)
+        return;
+    FEditing = false;
+    FCursor.endEditBlock();
+    LayOut(*FCursor.document());
+    QScrollBar& Bar = *FEdit.verticalScrollBar();
+    Bar.setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (BarState() != FBarBefore)
+        Bar.update();
+}
+
+TMemoEdit::TMemoLines::TBarState TMemoEdit::TMemoLines::BarState() const
+{
+    const QScrollBar& Bar = *FEdit.verticalScrollBar();
+    return {Bar.minimum(), Bar.maximum(), Bar.pageStep(), Bar.value()};
+}
+
+TBatchedLineEdits::TBatchedLineEdits()
+{
+    ++BatchDepth;
+}
+
+TBatchedLineEdits::~TBatchedLineEdits()
+{
+    if (--BatchDepth == 0)
+        Finish();
+}
+
+void TBatchedLineEdits::Finish()
+{
+    std::vector<TMemoEdit::TMemoLines*> Open;
+    Open.swap(OpenEdits);
+    for (TMemoEdit::TMemoLines* Lines : Open)
+        Lines->EndEdit();
 }

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -29,6 +30,7 @@ private slots:
     void AClickAnywhereInACellSelectsItsOption();
     void ResultListIsReadOnlyButCopyable();
     void LongLinesWrapInTheResultList();
+    void TheScrollBarFollowsEachCommandsLines();
 };
 
 namespace {
@@ -200,6 +202,37 @@ void KeyboardTest::LongLinesWrapInTheResultList()
     const QTextBlock First = WidgetOf(*W->Memo1)->document()->firstBlock();
     QCOMPARE(First.text(), QStringLiteral("2147483646 = 2^1 3^2 7^1 11^1 31^1 151^1 331^1 "));
     QVERIFY(First.layout()->lineCount() > 1);
+}
+
+// Lines that overflow the list give the scroll bar a range, lines that fit take it away again,
+// and the window shows the bar as it is after each command.
+void KeyboardTest::TheScrollBarFollowsEachCommandsLines()
+{
+    QScrollBar* Bar = WidgetOf(*W->Memo1)->verticalScrollBar();
+    const auto BarOnScreen = [&] {
+        QTest::qWait(50); // the window draws what changed
+        const QRect Area(Bar->mapTo(WindowOf(*W), QPoint()), Bar->size());
+        return WindowOf(*W)
+            ->screen()
+            ->grabWindow(WindowOf(*W)->winId(), Area.x(), Area.y(), Area.width(), Area.height())
+            .toImage();
+    };
+    const auto Run = [&](const QString& Text1, const QString& Text2) {
+        WidgetOf(*W->L1)->setText(Text1);
+        WidgetOf(*W->L2)->setText(Text2);
+        QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
+        return BarOnScreen();
+    };
+    W->RG->SetItemIndex(3);
+    const QImage Fitting = Run("4", "6");
+    QCOMPARE(Bar->maximum(), 0);
+    QCOMPARE(Fitting, Bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage Overflowing = Run("2147483646", "2147483646");
+    QVERIFY(Bar->maximum() > 0);
+    QCOMPARE(Overflowing, Bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(Overflowing != Fitting);
+    QCOMPARE(Run("4", "6"), Fitting);
+    QCOMPARE(Bar->maximum(), 0);
 }
 
 NODNOK_WINDOW_TEST_MAIN(KeyboardTest)
