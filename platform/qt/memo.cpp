@@ -6,11 +6,14 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+constexpr int LongestShapedLine = 10000;
 
 int BatchDepth = 0;
 std::vector<TMemoEdit::TMemoLines*> OpenEdits; // lists with changes not yet laid out
@@ -63,6 +66,10 @@ void TMemoEdit::TMemoLines::Add(const std::string& S)
     BeginEdit();
     FCursor.movePosition(QTextCursor::End);
     FCursor.insertText(QString::fromStdString(S) + QLatin1Char('\n'));
+    // The line keeps the glyphs shaped for its layout, and is drawn without shaping them again;
+    // a huge line is shaped where it is drawn rather than held shaped in memory whole.
+    const QTextBlock Line = FCursor.block().previous();
+    Line.layout()->setCacheEnabled(Line.length() <= LongestShapedLine);
 }
 
 // While the lines change, the scroll bar passes through other sizes; it is drawn again at the
