@@ -15,11 +15,6 @@ QWidget* WindowOf(const TForm& Form)
     return &Form.Impl().Window;
 }
 
-QWidget* WidgetOf(const TControl& Control)
-{
-    return Control.Impl().Widget.get();
-}
-
 QGroupBox* WidgetOf(const TRadioGroup& Group)
 {
     return &WidgetAs<TRadioGroupBox>(Group);

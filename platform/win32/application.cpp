@@ -5,8 +5,6 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-TApplication* Application = nullptr;
-
 namespace {
 
 std::string ProgramFile()
@@ -60,18 +58,12 @@ void TApplication::Initialize()
     FImpl->SmallIcon = MainIcon(SM_CXSMICON, SM_CYSMICON);
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> Form)
-{
-    if (!FImpl->MainForm)
-        FImpl->MainForm = Form.get();
-    FForms.push_back(std::move(Form));
-}
-
 // The dialog manager takes the keys that move between controls before the controls see them.
 int TApplication::Run()
 {
-    if (!FImpl->MainForm)
+    if (FForms.empty())
         return 0;
+    FImpl->MainForm = FForms.front().get();
     FImpl->MainForm->Impl().Show();
     HWND Main = FImpl->MainForm->Impl().Dialog;
     MSG Message{};
@@ -87,15 +79,6 @@ int TApplication::Run()
 const std::string& TApplication::Title() const
 {
     return FImpl->Title;
-}
-
-void TApplication::Dispatch(const std::function<void()>& Handler)
-{
-    try {
-        Handler();
-    } catch (const std::exception& E) {
-        ShowException(E);
-    }
 }
 
 // The system's modal box, owned by the active window, which takes no input while it is open;

@@ -1,8 +1,6 @@
 #include "detail/impl.h"
 #include "detail/utf16.h"
 
-#include <algorithm>
-
 TControl::TControl(TForm& Owner, std::unique_ptr<TImpl> Impl)
     : FOwner(Owner), FImpl(std::move(Impl))
 {
@@ -40,14 +38,4 @@ TControl::TImpl* ControlOf(HWND Window)
     if (!Window)
         return nullptr;
     return reinterpret_cast<TControl::TImpl*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-}
-
-void TForm::InsertControl(TControl& Control)
-{
-    FControls.push_back(&Control);
-}
-
-void TForm::RemoveControl(TControl& Control)
-{
-    std::erase(FControls, &Control);
 }

@@ -179,8 +179,3 @@ int TForm::Scale(int DesignPixels) const
 {
     return WindowRules::ScaleByTextHeight(DesignPixels, FImpl->TextHeight, FImpl->DesignTextHeight);
 }
-
-TBounds TForm::Scale(const TBounds& Design) const
-{
-    return {Scale(Design.Left), Scale(Design.Top), Scale(Design.Width), Scale(Design.Height)};
-}

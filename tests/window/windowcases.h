@@ -88,11 +88,8 @@ inline const std::array<TLayout, 3> Layouts = {{
      .Options = {{{8, 27, 180, 49}, {8, 76, 180, 49}, {188, 27, 180, 49}, {188, 76, 180, 49}}}},
 }};
 
-// The focusable controls by their names in TForm1; "RG" is the group's selected option.
-inline constexpr std::array<std::string_view, 5> FocusControls = {"RG", "L1", "L2", "Button1",
-                                                                  "Memo1"};
 // Where the focus goes from the first option at start, Tab after Tab, and Shift+Tab after
-// Shift+Tab.
+// Shift+Tab: the controls by their names in TForm1, "RG" for the group's selected option.
 inline constexpr std::array<std::string_view, 5> TabOrder = {"L1", "L2", "Button1", "Memo1", "RG"};
 inline constexpr std::array<std::string_view, 5> ShiftTabOrder = {"Memo1", "Button1", "L2", "L1",
                                                                   "RG"};

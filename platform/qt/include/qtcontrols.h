@@ -15,7 +15,6 @@ class QWidget;
 
 QWidget* WindowOf(const TForm& Form);
 
-QWidget* WidgetOf(const TControl& Control);
 QGroupBox* WidgetOf(const TRadioGroup& Group);
 QLineEdit* WidgetOf(const TLabeledEdit& Edit);
 QPushButton* WidgetOf(const TButton& Button);
