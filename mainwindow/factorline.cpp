@@ -5,7 +5,7 @@
 
 int FactorLine(std::string_view Text, Integer V, TFactorTable& Factors, std::string& Line)
 {
-    const int Count = Factorize(Magnitude(V), Factors);
+    const int Count = Factorize(V, Factors);
     // The unit and at most 9 distinct primes, each "p^e " with room for WriteDecimal's longest.
     std::array<char, 5 + 9 * (2 * MaxDecimalLength + 2)> Part;
     char* Out = Part.data();

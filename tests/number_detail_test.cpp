@@ -114,15 +114,6 @@ TEST(StrongProbablePrime, PseudoprimesToSingleBases)
         EXPECT_EQ(IsStrongProbablePrime(C.N, C.Base), C.Passes) << C.N << " base " << C.Base;
 }
 
-bool HasPrimeFactorUpTo(std::uint32_t N, std::uint32_t Bound)
-{
-    for (std::uint32_t P = 2; P <= Bound; ++P) {
-        if (N % P == 0)
-            return true;
-    }
-    return false;
-}
-
 TEST(StrongProbablePrime, HashedBaseAgreesWithTheSieveUpTo2Pow22)
 {
     const std::uint32_t Limit = 1u << 22;

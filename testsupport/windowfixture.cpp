@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 
 std::unique_ptr<TForm1> ShowFreshWindow()
@@ -124,6 +125,11 @@ TBoxSeen Read(QMessageBox& Box)
         Seen.Shown = View->toPlainText();
         Seen.ScrollBarVisible = View->verticalScrollBar()->isVisible();
         Seen.ScrollRange = View->verticalScrollBar()->maximum();
+        QTextCursor End(View->document());
+        End.movePosition(QTextCursor::End);
+        const QRect LastLine = View->cursorRect(End);
+        Seen.SpaceUnderText = View->viewport()->height() - 1 - LastLine.bottom();
+        Seen.LastLineHeight = LastLine.height();
     }
     return Seen;
 }

@@ -69,6 +69,9 @@ struct TBoxSeen
     bool TextSelectable = false;
     bool ScrollBarVisible = false;
     int ScrollRange = -1;
+    // Pixels of the message view below its last line of text, and that line's height.
+    int SpaceUnderText = -1;
+    int LastLineHeight = 0;
     bool VisibleAfterClose = true;
 };
 

@@ -1,6 +1,7 @@
 #include "detail/application.h"
 
 #include "accessibility.h"
+#include "detail/displayopening.h"
 #include "detail/exceptionbox.h"
 #include "detail/form.h"
 #include "windowrules.h"
@@ -14,28 +15,30 @@
 extern const char* const MAINICON[];
 
 // The window is placed by the program itself (centred at first show), which only X11 lets a
-// client do, so an X server is preferred wherever there is one, XWayland included. Native
-// Wayland is left to Qt's own choice where there is no X server; QT_QPA_PLATFORM, when set,
-// decides as always.
+// client do, so an X server is preferred wherever there is one, XWayland included, and Wayland
+// is tried after it where there is a compositor too. Without DISPLAY the choice is left to Qt;
+// QT_QPA_PLATFORM, when set, decides as always.
 TApplication::TImpl::TQtArguments::TQtArguments(char* ProgramName)
+    : Platforms(PlatformsToTry().toUtf8())
 {
     static char NoName[] = "";
     static char PlatformOption[] = "-platform";
-    static char X11Platform[] = "xcb";
     Values.push_back(ProgramName ? ProgramName : NoName);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    if (!Platforms.isEmpty()) {
         Values.push_back(PlatformOption);
-        Values.push_back(X11Platform);
+        Values.push_back(Platforms.data());
     }
     Count = static_cast<int>(Values.size());
     Values.push_back(nullptr);
 }
 
 TApplication::TImpl::TImpl(char* ProgramName)
-    : QtArguments(ProgramName), QtApplication(QtArguments.Count, QtArguments.Values.data()),
+    : QtArguments(ProgramName), DisplayOpening(QtArguments.Values[0]),
+      QtApplication(QtArguments.Count, QtArguments.Values.data()),
       Title(
           WindowRules::TitleFromProgramFile(QCoreApplication::applicationFilePath().toStdString()))
 {
+    DisplayOpening.Opened();
 }
 
 TApplication::TApplication(int& Argc, char** Argv)

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextLayout>
+#include <QTextBlock>
 #include <QWindow>
 
 #include <algorithm>
@@ -52,22 +52,14 @@ QPlainTextEdit* NewMessageView(QWidget* Box, const QString& Text)
     return View;
 }
 
-// The height Text takes when wrapped at Width in Font.
-int WrappedHeight(const QString& Text, const QFont& Font, int Width)
+// The height of the lines of the view's own document, laid out as the view draws them (at its
+// width, in whichever fonts stand in for characters that its font lacks).
+int LaidOutHeight(const QPlainTextEdit& View)
 {
+    const QTextDocument* Document = View.document();
     qreal Height = 0;
-    for (const QString& Paragraph : Text.split(QLatin1Char('\n'))) {
-        QTextLayout Layout(Paragraph, Font);
-        QTextOption Option;
-        Option.setWrapMode(WrapModeFor(Text));
-        Layout.setTextOption(Option);
-        Layout.beginLayout();
-        for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine()) {
-            Line.setLineWidth(Width);
-            Height += Line.height();
-        }
-        Layout.endLayout();
-    }
+    for (QTextBlock Block = Document->begin(); Block.isValid(); Block = Block.next())
+        Height += Document->documentLayout()->blockBoundingRect(Block).height();
     return static_cast<int>(std::ceil(Height));
 }
 
@@ -126,18 +118,14 @@ void TExceptionBox::keyPressEvent(QKeyEvent* Event)
 void TExceptionBox::showEvent(QShowEvent* Event)
 {
     FitMessageView();
-    // Straight into the document: the view's own setPlainText would lay the first line out
-    // once more to scroll to the cursor.
-    if (FView->document()->isEmpty())
-        FView->document()->setPlainText(FText);
     QMessageBox::showEvent(Event);
     KeepFixedSize(*this, false);
     if (windowTitle().isEmpty())
         WindowSystem::SetEmptyName(windowHandle());
 }
 
-// As wide as the text up to half the screen (500 pixels at most), then wrapped; at most two
-// thirds of the screen high, and scrolled beyond that.
+// As wide as the text up to half the screen (500 pixels at most), then wrapped; as high as its
+// lines up to two thirds of the screen, and scrolled beyond that.
 void TExceptionBox::FitMessageView()
 {
     const QRect Screen = screen()->availableGeometry();
@@ -150,15 +138,18 @@ void TExceptionBox::FitMessageView()
             : std::min(WidestLine(FText, Metrics) + 2 * Metrics.averageCharWidth(), WrapWidth);
     const int MaxHeight = Screen.height() * 2 / 3;
     // Likewise a text of more characters than the highest view holds pixels in its lines
-    // needs that height; only shorter texts are measured, a little narrower than shown, so
-    // that the view's own wrapping never needs more lines than counted.
+    // needs that height: it is laid out only once, at the view's final size, with the scroll
+    // bar in place from the start.
     const qsizetype MaxLines = MaxHeight / std::max(1, Metrics.lineSpacing()) + 1;
     const bool Overflows = FText.size() > Width * MaxLines;
-    const int Height =
-        Overflows ? MaxHeight
-                  : WrappedHeight(FText, FView->font(), Width - Metrics.averageCharWidth()) + 2;
-    // A scroll bar that is there from the start spares laying the text out again, narrower,
-    // when it turns up.
     FView->setVerticalScrollBarPolicy(Overflows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-    FView->setFixedSize(Width, std::clamp(Height, Metrics.height(), MaxHeight));
+    FView->setFixedSize(Width, MaxHeight);
+    // Straight into the document: the view's own setPlainText would lay the first line out
+    // once more to scroll to the cursor.
+    if (FView->document()->isEmpty())
+        FView->document()->setPlainText(FText);
+    // Then a view of lines that fit is made as high as they are: it shows a scroll bar unless
+    // it is a pixel higher than its lines.
+    if (!Overflows)
+        FView->setFixedHeight(std::clamp(LaidOutHeight(*FView) + 1, Metrics.height(), MaxHeight));
 }

@@ -2,6 +2,7 @@
 
 #include "detail/form.h"
 #include "detail/label.h"
+#include "detail/steadycursor.h"
 
 #include <limits>
 
@@ -11,6 +12,7 @@ TLabeledLineEdit::TLabeledLineEdit(TForm& Owner, const TBounds& Bounds, const st
 {
     setAccessibleName(FEditLabel->text());
     setMaxLength(std::numeric_limits<int>::max());
+    KeepCursorSteadyWhileLong(*this);
     FEditLabel->setBuddy(this);
     setGeometry(ScaledGeometry(Owner, Bounds));
     PlaceLabel();

@@ -58,9 +58,10 @@ INT_PTR CALLBACK FormProcedure(HWND Dialog, UINT Message, WPARAM WParam, LPARAM 
     case WM_CTLCOLORSTATIC:
         return Background(WParam, reinterpret_cast<HWND>(LParam));
     case WM_CLOSE:
-        ShowWindow(Dialog, SW_HIDE);
         if (IsMainForm(Dialog))
-            PostQuitMessage(0);
+            PostQuitMessage(0); // the windows go when the application ends
+        else
+            ShowWindow(Dialog, SW_HIDE);
         return TRUE;
     default:
         return FALSE;

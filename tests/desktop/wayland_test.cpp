@@ -1,11 +1,13 @@
-// The window as a native Wayland client: the compositor knows it by the desktop entry's id,
-// a maximise request (what the title bar's maximise button sends) leaves it at its size
-// instead of breaking the connection, and the error box is attached to the window.
+// The window as a native Wayland client: the compositor knows it by the desktop entry's id and
+// is told that the window and the box have one size only, a maximise request (what the title
+// bar's maximise button sends) leaves them at their size instead of breaking the connection,
+// and the error box is attached to the window.
 // Run under a Wayland compositor with QT_QPA_PLATFORM=wayland.
 
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -36,6 +38,12 @@ void RequestMaximised(QWindow* Window)
     QTest::qWait(300);
 }
 
+// The smallest and largest sizes the compositor is told are both the window's own.
+bool DeclaresOneSize(const QWindow* Window)
+{
+    return Window->minimumSize() == Window->size() && Window->maximumSize() == Window->size();
+}
+
 } // namespace
 
 void WaylandTest::init()
@@ -58,6 +66,7 @@ void WaylandTest::RunsNativelyWithTheDesktopEntrysId()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.nodnok.Nodnok"));
     QCOMPARE(WindowOf(*W)->size(), QSize(406, 239));
+    QVERIFY(DeclaresOneSize(WindowOf(*W)->windowHandle()));
 }
 
 void WaylandTest::MaximiseRequestsLeaveTheWindowAtItsSize()
@@ -65,9 +74,14 @@ void WaylandTest::MaximiseRequestsLeaveTheWindowAtItsSize()
     for (int Attempt = 0; Attempt < 2; ++Attempt) {
         QWidget* Window = WindowOf(*W);
         RequestMaximised(Window->windowHandle());
+        // Drawn again after the compositor's answers: a frame of a size it did not configure
+        // would end the connection.
+        WidgetOf(*W->L1)->setText(QString::number(Attempt));
+        QTest::qWait(100);
         QVERIFY(Window->isVisible());
         QCOMPARE(Window->size(), QSize(406, 239));
         QVERIFY(!(Window->windowHandle()->windowStates() & Qt::WindowMaximized));
+        QVERIFY(DeclaresOneSize(Window->windowHandle()));
     }
 }
 
@@ -76,6 +90,7 @@ void WaylandTest::TheBoxIsAttachedToTheWindow()
     QWindow* Parent = nullptr;
     QSize BoxSize;
     QSize BoxSizeAfterMaximise;
+    bool BoxDeclaresOneSize = false;
     // The box does not become active either: it is looked for as soon as it is drawn.
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget() &&
@@ -85,11 +100,13 @@ void WaylandTest::TheBoxIsAttachedToTheWindow()
         BoxSize = Box->size();
         RequestMaximised(Box->windowHandle());
         BoxSizeAfterMaximise = Box->size();
+        BoxDeclaresOneSize = DeclaresOneSize(Box->windowHandle());
         Box->close();
     });
     QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
     QCOMPARE(Parent, WindowOf(*W)->windowHandle());
     QCOMPARE(BoxSizeAfterMaximise, BoxSize);
+    QVERIFY(BoxDeclaresOneSize);
 }
 
 NODNOK_WINDOW_TEST_MAIN(WaylandTest)

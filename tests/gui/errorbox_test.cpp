@@ -113,7 +113,7 @@ void ErrorBoxTest::ShowsTheWholeMessage_data()
 }
 
 // Whatever its length or content, the text is shown whole, wrapped within a box that fits the
-// screen, without a scroll bar while it fits.
+// screen, without a scroll bar while it fits and without an empty line under its last line.
 void ErrorBoxTest::ShowsTheWholeMessage()
 {
     QFETCH(QString, field);
@@ -125,6 +125,8 @@ void ErrorBoxTest::ShowsTheWholeMessage()
     QCOMPARE(Seen.Text, Message);
     QCOMPARE(Seen.Shown, Message);
     QCOMPARE(Seen.ScrollRange, 0);
+    QVERIFY2(Seen.SpaceUnderText >= 0 && Seen.SpaceUnderText < Seen.LastLineHeight / 2,
+             qPrintable(QString("%1 pixels under the text").arg(Seen.SpaceUnderText)));
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(Seen.Frame));
     QVERIFY(Seen.Copied.contains("\n" + Message + "\n"));
 }

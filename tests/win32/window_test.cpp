@@ -5,6 +5,7 @@
 #include "windowdriver.h"
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <ostream>
@@ -172,10 +173,31 @@ HWND OpenBoxFor(const TProgram& P, std::string_view First, std::string_view Seco
     return Box;
 }
 
-// Wine's message box never breaks a word, however wide: it grows past the screen instead.
+// Wine, which lacks a few things of Windows that the tests say.
 bool UnderWine()
 {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// What a screen reader reads of a control: its name, or its description.
+std::string Accessible(HWND Control, bool Description)
+{
+    IAccessible* Object = nullptr;
+    const HRESULT Made =
+        AccessibleObjectFromWindow(Control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&Object));
+    if (FAILED(Made))
+        return "(no accessible object)";
+    VARIANT Self{};
+    Self.vt = VT_I4;
+    Self.lVal = CHILDID_SELF;
+    BSTR Text = nullptr;
+    const HRESULT Result =
+        Description ? Object->get_accDescription(Self, &Text) : Object->get_accName(Self, &Text);
+    std::string Read = SUCCEEDED(Result) && Text ? Utf8(Text) : "(none)";
+    SysFreeString(Text);
+    Object->Release();
+    return Read;
 }
 
 std::string ClipboardText()
@@ -292,6 +314,26 @@ TEST(Window, IsFixedSizeWithMinimiseAndCloseOnly)
     }
 }
 
+TEST(Window, ScreenReadersNameTheFieldsAndTheListByTheirCaptions)
+{
+    TProgram P;
+    EXPECT_EQ(Accessible(P.Control("L1"), false), "L1");
+    EXPECT_EQ(Accessible(P.Control("L2"), false), "L2");
+    EXPECT_EQ(Accessible(P.Control("Memo1"), false), ResultCaption);
+    EXPECT_EQ(Accessible(P.Control("Button1"), false), "Ok");
+    EXPECT_EQ(Accessible(P.Control("option 3"), false), OptionCaptions[3]);
+}
+
+// The descriptions are the system's annotations of the fields' windows, which Wine keeps none of.
+TEST(Window, ScreenReadersDescribeTheFields)
+{
+    if (UnderWine())
+        GTEST_SKIP() << "this system keeps no annotations of windows for screen readers";
+    TProgram P;
+    EXPECT_EQ(Accessible(P.Control("L1"), true), FirstFieldDescription);
+    EXPECT_EQ(Accessible(P.Control("L2"), true), SecondFieldDescription);
+}
+
 TEST(Window, TabAndShiftTabGoRoundTheControls)
 {
     TProgram P;
@@ -404,7 +446,7 @@ TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreen)
         EXPECT_TRUE(Shows(Box, NotANumberMessage(Case.Field)));
         RECT Outer{};
         GetWindowRect(Box, &Outer);
-        if (!UnderWine()) {
+        if (!UnderWine()) { // Wine's box never breaks a word: it grows past the screen instead
             EXPECT_GE(Outer.left, GetSystemMetrics(SM_XVIRTUALSCREEN));
             EXPECT_LE(Outer.right,
                       GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN));
@@ -446,6 +488,7 @@ int wmain(int Argc, wchar_t** Argv)
         return 2;
     }
     ProgramPath = Argv[1];
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for the accessible objects
     using TSetContext = BOOL(WINAPI*)(HANDLE);
     if (const auto Set = reinterpret_cast<TSetContext>(reinterpret_cast<void (*)()>(
             GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
