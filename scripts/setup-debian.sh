@@ -37,6 +37,11 @@ test=(
     hyperfine            # the side-by-side timings of bench/
     openbox              # a window manager of the smoke test
     icewm                # another window manager of the smoke test
+    kwin-x11             # KDE's window manager, which answers no frame-size request
+    kwin-style-breeze    # the frame kwin draws around windows
+    fluxbox              # a window manager that maximises without a state
+    i3-wm                # a tiling window manager that floats fixed-size windows
+    wmctrl               # asking window managers for full-screen and maximised states
     at-spi2-core         # the accessibility bus of the AT-SPI test
     python3-pyatspi      # the screen reader's view in the AT-SPI test
     weston               # the Wayland compositor of the native Wayland test
