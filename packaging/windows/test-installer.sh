@@ -24,12 +24,15 @@ uninstall_key() {
     iconv -f UTF-16 -t UTF-8 "$build/uninstall-key.reg" | tr -d '\r'
 }
 
+echo "installing $setup silently"
 wine "$setup" /S </dev/null
 cmp "$program" "$installed/nodnok.exe" || fail "the installed program is not the one built"
 [ -f "$installed/LICENSE.txt" ] || fail "no licence in $installed"
 [ -f "$entry" ] || fail "no Start-menu entry: $entry"
+echo "installed; what the system lists"
 listed=$(wine uninstaller --list </dev/null)
 grep -q '^nodnok|||' <<<"$listed" || fail "the system lists no nodnok among its programs: $listed"
+echo "the uninstall key"
 installed_key=$(uninstall_key)
 for value in '"DisplayName"="НОД и НОК"' '"UninstallString"="\"C:\\'"$folder"'\\nodnok\\uninstall.exe\""' \
     '"QuietUninstallString"="\"C:\\'"$folder"'\\nodnok\\uninstall.exe\" /S"'; do
@@ -37,6 +40,7 @@ for value in '"DisplayName"="НОД и НОК"' '"UninstallString"="\"C:\\'"$fol
 done
 
 # The uninstaller copies itself elsewhere and ends at once; the copy does the work.
+echo "uninstalling silently"
 wine "$installed/uninstall.exe" /S </dev/null
 for _ in $(seq 100); do [ -e "$installed" ] || break; sleep 0.1; done
 [ ! -e "$installed" ] || fail "$installed is still there after the uninstall: $(ls "$installed")"
