@@ -213,6 +213,26 @@ std::string ClipboardText()
     return Text;
 }
 
+// Every control where the layout of the window's text height puts it.
+void ExpectLayoutOfItsTextHeight(const TProgram& P)
+{
+    const TLayout Layout = LayoutAt(TextHeightOf(P));
+    const TLayout* Row = &Layout;
+    EXPECT_EQ(P.ClientArea(), (TRect{0, 0, Row->ClientWidth, Row->ClientHeight}));
+    EXPECT_EQ(P.Place(P.Control("RG")), Row->RG);
+    EXPECT_EQ(P.Place(P.Control("L1")), Row->L1);
+    EXPECT_EQ(P.Place(P.Control("L2")), Row->L2);
+    EXPECT_EQ(P.Place(P.Control("Button1")), Row->Button1);
+    EXPECT_EQ(P.Place(P.Control("Memo1")), Row->Memo1);
+    const TRect Label1 = P.Place(P.Control("Label1"));
+    EXPECT_EQ((TPoint{Label1.Left, Label1.Top}), Row->Label1);
+    for (const char* Field : {"L1", "L2"}) {
+        const TRect Caption = P.Place(P.Control(std::string(Field) + " caption"));
+        EXPECT_EQ(Caption.Top, Row->FieldCaptionTop) << Field;
+        EXPECT_EQ(Caption.Left, P.Place(P.Control(Field)).Left) << Field;
+    }
+}
+
 } // namespace
 
 // At the tabled text heights the rules give the table's rows.
@@ -233,21 +253,23 @@ TEST(Window, TheRulesGiveTheTabledRows)
 TEST(Window, EveryControlStandsWhereItsTextHeightsRowSays)
 {
     TProgram P;
-    const TLayout Layout = LayoutAt(TextHeightOf(P));
-    const TLayout* Row = &Layout;
-    EXPECT_EQ(P.ClientArea(), (TRect{0, 0, Row->ClientWidth, Row->ClientHeight}));
-    EXPECT_EQ(P.Place(P.Control("RG")), Row->RG);
-    EXPECT_EQ(P.Place(P.Control("L1")), Row->L1);
-    EXPECT_EQ(P.Place(P.Control("L2")), Row->L2);
-    EXPECT_EQ(P.Place(P.Control("Button1")), Row->Button1);
-    EXPECT_EQ(P.Place(P.Control("Memo1")), Row->Memo1);
-    const TRect Label1 = P.Place(P.Control("Label1"));
-    EXPECT_EQ((TPoint{Label1.Left, Label1.Top}), Row->Label1);
-    for (const char* Field : {"L1", "L2"}) {
-        const TRect Caption = P.Place(P.Control(std::string(Field) + " caption"));
-        EXPECT_EQ(Caption.Top, Row->FieldCaptionTop) << Field;
-        EXPECT_EQ(Caption.Left, P.Place(P.Control(Field)).Left) << Field;
-    }
+    ExpectLayoutOfItsTextHeight(P);
+}
+
+// Moved to a screen of another resolution, the window takes the font of that resolution and
+// lays itself out again by its text height.
+TEST(Window, ALaterResolutionLaysTheWindowOutAgain)
+{
+    TProgram P;
+    const int Before = TextHeightOf(P);
+    HDC Screen = GetDC(nullptr);
+    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY) == 96 ? 192 : 96;
+    ReleaseDC(nullptr, Screen);
+    const auto Both = static_cast<WPARAM>(MAKELONG(Dpi, Dpi));
+    SendMessageW(P.Window(), WM_DPICHANGED, Both, 0);
+    EXPECT_NE(TextHeightOf(P), Before);
+    EXPECT_NEAR(TextHeightOf(P), MulDiv(DesignTextHeight, Dpi, 96), 1) << Dpi << " dpi";
+    ExpectLayoutOfItsTextHeight(P);
 }
 
 TEST(Window, OptionsStandInTheirCellsColumnByColumn)
