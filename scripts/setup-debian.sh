@@ -24,7 +24,6 @@ test=(
     x11-utils            # xprop: the window's class and icon in the package test
     libx11-dev           # testsupport/closewindow, which closes the window as a WM does
     libxcb-damage0-dev   # bench/first_paint, which sees the window's first frame drawn
-    libxcb-xtest0-dev    # bench/press_to_result, which clicks and types as a user would
     dbus-daemon          # the session bus of the package test
     desktop-file-utils   # desktop-file-validate
     appstream            # appstreamcli validate
