@@ -1,6 +1,6 @@
 // Start-up: the application object, the main window, the event loop until it closes.
 
-#include "application.h"
+#include "controls.h"
 #include "unit1.h"
 
 int main(int argc, char* argv[])
@@ -8,6 +8,5 @@ int main(int argc, char* argv[])
     TApplication Program(argc, argv);
     Application->Initialize();
     Application->CreateForm(Form1);
-    Application->Run();
-    return 0;
+    return Application->Run();
 }

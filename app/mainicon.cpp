@@ -1,5 +1,5 @@
-// The program's main icon resource MAINICON: the picture of mainicon.xpm compiled into the
-// program, where TApplication::Initialize finds it by name.
+// The program's main icon MAINICON: the picture of mainicon.xpm compiled into the program, which
+// the Qt window layer's TApplication::Initialize takes for every window.
 
 extern const char* const MAINICON[];
 

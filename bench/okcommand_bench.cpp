@@ -125,7 +125,7 @@ void BM_Factorize(benchmark::State& State, const char* Name)
     TFactorTable Table;
     std::size_t Next = 0;
     for (auto _ : State) {
-        benchmark::DoNotOptimize(Factorize(Numbers[Next], Table));
+        benchmark::DoNotOptimize(Factorize(static_cast<std::int32_t>(Numbers[Next]), Table));
         Next = Next + 1 == Numbers.size() ? 0 : Next + 1;
     }
 }

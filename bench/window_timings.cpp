@@ -5,6 +5,10 @@
 
 #include "windowfixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <cstdio>
 
 namespace {
@@ -20,12 +24,12 @@ long long Milliseconds(Clock::duration Span)
 // repaints; returns the moment of the click.
 Clock::time_point PressOk(TForm1& Window, const QString& Text1, const QString& Text2)
 {
-    Window.L1->setText(Text1);
-    Window.L2->setText(Text2);
-    Window.repaint();
+    WidgetOf(*Window.L1)->setText(Text1);
+    WidgetOf(*Window.L2)->setText(Text2);
+    WindowOf(Window)->repaint();
     const Clock::time_point Start = Clock::now();
-    QTest::mouseClick(Window.Button1, Qt::LeftButton);
-    Window.repaint();
+    QTest::mouseClick(WidgetOf(*Window.Button1), Qt::LeftButton);
+    WindowOf(Window)->repaint();
     return Start;
 }
 
@@ -64,7 +68,7 @@ int main(int argc, char* argv[])
     TApplication Program(argc, argv);
     Application->Initialize();
     TForm1 Window;
-    Window.show();
+    WindowOf(Window)->show();
     const qsizetype Million = 1'000'000;
 
     const Clock::time_point ValidStart = PressOk(Window, QString(Million, ' ') + "12", "18");
@@ -83,9 +87,9 @@ int main(int argc, char* argv[])
     const long Before = ResidentKiB();
     const Clock::time_point SoakStart = Clock::now();
     for (int I = 0; I < 10'000; ++I) {
-        Window.L1->setText(Firsts[I % 3]);
-        Window.L2->setText(QString::number(I + 1));
-        QTest::mouseClick(Window.Button1, Qt::LeftButton);
+        WidgetOf(*Window.L1)->setText(Firsts[I % 3]);
+        WidgetOf(*Window.L2)->setText(QString::number(I + 1));
+        QTest::mouseClick(WidgetOf(*Window.Button1), Qt::LeftButton);
     }
     std::printf("10,000 Ok commands (valid, invalid, empty in turn): %lld ms, resident memory "
                 "%ld KiB before, %ld KiB after\n",

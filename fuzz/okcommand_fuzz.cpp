@@ -21,7 +21,9 @@
 
 namespace {
 
-std::uint64_t Magnitude(std::int32_t V)
+// |V| in 64 bits, kept apart from number.h's Magnitude on purpose: the check reads the numbers
+// without the code under test.
+std::uint64_t ReferenceMagnitude(std::int32_t V)
 {
     return V < 0 ? static_cast<std::uint64_t>(-std::int64_t{V}) : static_cast<std::uint64_t>(V);
 }
@@ -56,7 +58,7 @@ void CheckFactorLine(const std::string& Line, const std::string& Text, std::int3
         FuzzCheck(Rest.substr(0, 5) == "-1^1 ", "negative factor line lacks -1^1");
         Rest.remove_prefix(5);
     }
-    const std::uint64_t N = Magnitude(V);
+    const std::uint64_t N = ReferenceMagnitude(V);
     std::uint64_t Product = 1;
     std::uint64_t Previous = 1;
     while (!Rest.empty()) {
@@ -128,7 +130,7 @@ void Check(const std::string& Text1, const std::string& Text2, int Option)
         }
         FuzzCheck(Next < Got.size(), "factor line missing");
         CheckFactorLine(Got[Next++], *Text, *V);
-        Magnitudes[Text == &Text1 ? 0 : 1] = Magnitude(*V);
+        Magnitudes[Text == &Text1 ? 0 : 1] = ReferenceMagnitude(*V);
     }
     if (Text1.empty() || Text2.empty()) {
         FuzzCheck(Error == NotAnIntegerMessage(""), "empty text not reported as ''");

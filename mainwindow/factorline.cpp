@@ -6,7 +6,7 @@
 void FactorLine(const std::string& Text, TFactoredNumber& Number, std::string& Line)
 {
     Number.Value = StrToInt(Text);
-    Number.Count = Factorize(Magnitude(Number.Value), Number.Factors);
+    Number.Count = Factorize(Number.Value, Number.Factors);
     // The unit and at most 9 distinct primes, each "p^e " with room for WriteDecimal's longest.
     std::array<char, 5 + 9 * (2 * MaxDecimalLength + 2)> Part;
     char* Out = Part.data();

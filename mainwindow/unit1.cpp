@@ -4,40 +4,30 @@
 
 TForm1* Form1 = nullptr;
 
-// The window as designed at a text height of 13; TForm scales it to the run-time font.
+// The window as designed at a text height of 13; TForm scales it to the run-time font. The
+// controls are created in their tab order.
 TForm1::TForm1()
-    : TForm({.Caption = QStringLiteral("НОД и НОК"),
+    : TForm({.Caption = "НОД и НОК",
              .ClientWidth = 406,
              .ClientHeight = 239,
-             .FontName = QStringLiteral("MS Sans Serif"),
+             .FontName = "MS Sans Serif",
              .FontPixelHeight = 11,
              .DesignTextHeight = 13}),
-      RG(new TRadioGroup(this, {.Left = 8, .Top = 24, .Width = 185, .Height = 65},
-                         QStringLiteral("Опция"), 2,
-                         {QStringLiteral("Ничего"), QStringLiteral("НОД"), QStringLiteral("НОК"),
-                          QStringLiteral("НОД + НОК")},
-                         0)),
-      L1(new TLabeledEdit(this, {.Left = 200, .Top = 32, .Width = 73, .Height = 21},
-                          QStringLiteral("L1"))),
-      L2(new TLabeledEdit(this, {.Left = 280, .Top = 32, .Width = 73, .Height = 21},
-                          QStringLiteral("L2"))),
-      Button1(new TButton(this, {.Left = 200, .Top = 64, .Width = 75, .Height = 25},
-                          QStringLiteral("Ok"))),
-      Memo1(new TMemo(this, {.Left = 8, .Top = 120, .Width = 185, .Height = 105})),
-      Label1(new TLabel(this, 8, 104, QStringLiteral("Результат:")))
+      RG(new TRadioGroup(*this, {.Left = 8, .Top = 24, .Width = 185, .Height = 65}, "Опция", 2,
+                         {"Ничего", "НОД", "НОК", "НОД + НОК"}, 0)),
+      L1(new TLabeledEdit(*this, {.Left = 200, .Top = 32, .Width = 73, .Height = 21}, "L1")),
+      L2(new TLabeledEdit(*this, {.Left = 280, .Top = 32, .Width = 73, .Height = 21}, "L2")),
+      Button1(new TButton(*this, {.Left = 200, .Top = 64, .Width = 75, .Height = 25}, "Ok")),
+      Memo1(new TMemo(*this, {.Left = 8, .Top = 120, .Width = 185, .Height = 105})),
+      Label1(new TLabel(*this, 8, 104, "Результат:"))
 {
-    L1->setAccessibleDescription(QStringLiteral("Первое целое число"));
-    L2->setAccessibleDescription(QStringLiteral("Второе целое число"));
-    Memo1->setAccessibleName(Label1->text());
-    Label1->setBuddy(Memo1);
-    setTabOrder(RG, L1);
-    setTabOrder(L1, L2);
-    setTabOrder(L2, Button1);
-    setTabOrder(Button1, Memo1);
+    L1->SetAccessibleDescription("Первое целое число");
+    L2->SetAccessibleDescription("Второе целое число");
+    Label1->SetFocusControl(*Memo1);
     Button1->SetOnClick([this](TObject* Sender) { Button1Click(Sender); });
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/)
 {
-    OkCommand(L1->text().toStdString(), L2->text().toStdString(), RG->ItemIndex(), Memo1->Lines());
+    OkCommand(L1->Text(), L2->Text(), RG->ItemIndex(), Memo1->Lines());
 }

@@ -3,17 +3,10 @@
 // The calculator's one window: the option group, the two number fields, the Ok button and
 // the result list with its caption.
 
-#include "button.h"
-#include "form.h"
-#include "label.h"
-#include "labelededit.h"
-#include "memo.h"
-#include "radiogroup.h"
+#include "controls.h"
 
 class TForm1 : public TForm
 {
-    Q_OBJECT
-
 public:
     TForm1();
 
@@ -27,4 +20,5 @@ public:
     void Button1Click(TObject* Sender);
 };
 
+// The program's one main window, as start-up creates it (Application->CreateForm(Form1)).
 extern TForm1* Form1;

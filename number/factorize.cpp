@@ -142,7 +142,7 @@ TrialKernel KernelInUse()
 
 } // namespace NumberDetail
 
-int Factorize(std::uint32_t N, TFactorTable& Table)
+int Factorize(std::int32_t V, TFactorTable& Table)
 {
-    return NumberDetail::Chosen.load(std::memory_order_relaxed)(N, Table);
+    return NumberDetail::Chosen.load(std::memory_order_relaxed)(Magnitude(V), Table);
 }

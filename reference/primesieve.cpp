@@ -19,7 +19,7 @@ std::vector<std::uint32_t> OddPrimesUpTo(std::uint32_t Bound)
             continue;
         Primes.push_back(N);
         for (std::uint64_t M = std::uint64_t{N} * N; M <= Bound; M += 2 * N)
-            Composite[M] = true;
+            Composite[static_cast<std::size_t>(M)] = true;
     }
     return Primes;
 }
@@ -34,13 +34,25 @@ std::uint32_t SquareRootRoundedUp(std::uint64_t X)
     return static_cast<std::uint32_t>(R);
 }
 
+// Bits are counted in 64 bits, words in size_t, which has 32 bits on a 32-bit system: the odd
+// numbers up to 2^32 take 2^25 words.
+std::size_t WordOf(std::uint64_t Bit)
+{
+    return static_cast<std::size_t>(Bit / 64);
+}
+
+std::uint64_t BitsIn(const std::vector<std::uint64_t>& Words)
+{
+    return std::uint64_t{Words.size()} * 64;
+}
+
 } // namespace
 
 PrimeSieve::PrimeSieve(std::uint64_t Limit, unsigned Threads)
-    : FLimit(Limit), FComposite((Limit + 1) / 2 / 64 + 1)
+    : FLimit(Limit), FComposite(WordOf((Limit + 1) / 2) + 1)
 {
     const std::vector<std::uint32_t> BasePrimes = OddPrimesUpTo(SquareRootRoundedUp(Limit));
-    const std::uint64_t Segments = (FComposite.size() * 64 + SegmentBits - 1) / SegmentBits;
+    const std::uint64_t Segments = (BitsIn(FComposite) + SegmentBits - 1) / SegmentBits;
     std::atomic<std::uint64_t> NextSegment{0};
     std::vector<std::thread> Workers;
     for (unsigned T = 0; T < std::max(1u, Threads); ++T) {
@@ -58,7 +70,7 @@ PrimeSieve::PrimeSieve(std::uint64_t Limit, unsigned Threads)
 void PrimeSieve::SieveSegment(std::uint64_t Segment, const std::vector<std::uint32_t>& BasePrimes)
 {
     const std::uint64_t First = Segment * SegmentBits;
-    const std::uint64_t End = std::min(First + SegmentBits, FComposite.size() * 64);
+    const std::uint64_t End = std::min(First + SegmentBits, BitsIn(FComposite));
     const std::uint64_t Lowest = 2 * First + 1;
     for (const std::uint64_t P : BasePrimes) {
         std::uint64_t Multiple = std::max(P * P, (Lowest + P - 1) / P * P);
@@ -66,7 +78,7 @@ void PrimeSieve::SieveSegment(std::uint64_t Segment, const std::vector<std::uint
             Multiple += P;
         // Odd multiples of P are 2P apart, so their bits are P apart.
         for (std::uint64_t I = (Multiple - 1) / 2; I < End; I += P)
-            FComposite[I / 64] |= std::uint64_t{1} << (I % 64);
+            FComposite[WordOf(I)] |= std::uint64_t{1} << (I % 64);
     }
 }
 
@@ -75,5 +87,5 @@ bool PrimeSieve::IsPrime(std::uint64_t X) const
     if (X % 2 == 0)
         return X == 2;
     const std::uint64_t I = (X - 1) / 2;
-    return X <= FLimit && (FComposite[I / 64] >> (I % 64) & 1) == 0;
+    return X <= FLimit && (FComposite[WordOf(I)] >> (I % 64) & 1) == 0;
 }

@@ -27,6 +27,9 @@ private:
 // Primality by trial division by the primes up to the square root of X.
 bool IsPrimeByTrialDivision(std::uint32_t X);
 
+// Whether a prime up to Bound divides N (every prime divides 0), by trial division.
+bool HasPrimeFactorUpTo(std::uint32_t N, std::uint32_t Bound);
+
 // The primes of [Low, High], by trial division.
 std::vector<std::uint32_t> PrimesIn(std::uint32_t Low, std::uint32_t High);
 

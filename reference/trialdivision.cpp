@@ -39,6 +39,18 @@ bool IsPrimeByTrialDivision(std::uint32_t X)
     return X >= 2;
 }
 
+bool HasPrimeFactorUpTo(std::uint32_t N, std::uint32_t Bound)
+{
+    for (const std::uint32_t P : SmallPrimes()) {
+        if (P > Bound)
+            return false;
+        if (N % P == 0)
+            return true;
+    }
+    // No prime up to 65536 divides N: it is 1 or a prime, as 65537^2 > 2^32.
+    return N >= 2 && N <= Bound;
+}
+
 std::vector<std::uint32_t> PrimesIn(std::uint32_t Low, std::uint32_t High)
 {
     std::vector<std::uint32_t> Primes;

@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 scripts/setup-debian.sh test
 cmake --preset default
 cmake --build --preset default -j"$(nproc)" --target window_screenshot
-QT_QPA_PLATFORM=offscreen build/default/tests/window_screenshot docs/screenshot.png
+QT_QPA_PLATFORM=offscreen build/default/tools/screenshot/window_screenshot docs/screenshot.png
 echo "wrote docs/screenshot.png"

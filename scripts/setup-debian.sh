@@ -24,6 +24,7 @@ test=(
     x11-utils            # xprop: the window's class and icon in the package test
     libx11-dev           # testsupport/closewindow, which closes the window as a WM does
     libxcb-damage0-dev   # bench/first_paint, which sees the window's first frame drawn
+    libxcb-xtest0-dev    # bench/press_result, which clicks and presses keys through the X server
     dbus-daemon          # the session bus of the package test
     desktop-file-utils   # desktop-file-validate
     appstream            # appstreamcli validate
@@ -37,6 +38,8 @@ test=(
     python3-pyatspi      # the screen reader's view in the AT-SPI test
     weston               # the Wayland compositor of the native Wayland test
     qt6-wayland          # Qt's Wayland platform, for that test
+    sway                 # a tiling compositor, which must float the window and the box
+    xscreensaver         # its Gallant font draws control characters: the error box test's font set
 )
 fuzz=(
     g++ cmake make       # the build (g++ brings the C++ library clang compiles against)

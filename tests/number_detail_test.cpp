@@ -30,6 +30,35 @@ TEST(InverseModPowerOfTwo, TimesTheNumberIsOne)
     }
 }
 
+TEST(HighWordOfProduct, BySplittingAgreesWithTheWideProduct)
+{
+    struct Case
+    {
+        std::uint64_t M;
+        std::uint32_t N;
+        std::uint32_t HighWord;
+    };
+    for (const Case& C : std::initializer_list<Case>{
+             {0, 0xFFFFFFFFu, 0},
+             {0xFFFFFFFFFFFFFFFFu, 1, 0},
+             {0xFFFFFFFFFFFFFFFFu, 2, 1},
+             {0xFFFFFFFFFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFEu},
+             {std::uint64_t{1} << 63, 3, 1},
+             {std::uint64_t{1} << 32, 0xFFFFFFFFu, 0},
+             {0x00000001FFFFFFFFu, 0x80000001u, 1}, // the low product's carry alone
+             {0x123456789ABCDEF1u, 0x7FFFFFFFu, 0x091A2B3Cu},
+         }) {
+        EXPECT_EQ(HighWordBySplitting(C.M, C.N), C.HighWord) << C.M << " * " << C.N;
+        EXPECT_EQ(HighWordOfProduct(C.M, C.N), C.HighWord) << C.M << " * " << C.N;
+    }
+    std::mt19937_64 Random(64);
+    for (int I = 0; I < 100000; ++I) {
+        const std::uint64_t M = Random();
+        const auto N = static_cast<std::uint32_t>(Random());
+        ASSERT_EQ(HighWordBySplitting(M, N), HighWordOfProduct(M, N)) << M << " * " << N;
+    }
+}
+
 // Back from Montgomery form, with N (which stands for 0) as 0.
 std::uint64_t Plain(const Montgomery& M, std::uint32_t X)
 {
@@ -83,15 +112,6 @@ TEST(StrongProbablePrime, PseudoprimesToSingleBases)
     };
     for (const Case& C : Cases)
         EXPECT_EQ(IsStrongProbablePrime(C.N, C.Base), C.Passes) << C.N << " base " << C.Base;
-}
-
-bool HasPrimeFactorUpTo(std::uint32_t N, std::uint32_t Bound)
-{
-    for (std::uint32_t P = 2; P <= Bound; ++P) {
-        if (N % P == 0)
-            return true;
-    }
-    return false;
 }
 
 TEST(StrongProbablePrime, HashedBaseAgreesWithTheSieveUpTo2Pow22)

@@ -49,6 +49,38 @@ TEST(ReferenceTrialDivision, LargestPrimesOfBothRanges)
     EXPECT_FALSE(IsPrimeByTrialDivision(65521u * 65519u)); // the two largest 16-bit primes
 }
 
+TEST(ReferenceTrialDivision, PrimeFactorUpToABound)
+{
+    struct Case
+    {
+        std::uint32_t N;
+        std::uint32_t Bound;
+        bool Has;
+    };
+    const Case Cases[] = {
+        {0, 1, false},
+        {0, 2, true},
+        {1, 4294967295u, false},
+        {2, 1, false},
+        {2, 2, true},
+        {61u * 67u, 60, false},
+        {61u * 67u, 61, true},
+        {65521u * 65521u, 65520, false},
+        {65521u * 65521u, 65521, true},
+        {4294967291u, 4294967290u, false}, // a prime above the trial divisors
+        {4294967291u, 4294967291u, true},
+        {4294967295u, 2, false},
+        {4294967295u, 3, true},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(HasPrimeFactorUpTo(C.N, C.Bound), C.Has) << C.N << " up to " << C.Bound;
+    for (std::uint32_t N = 2; N <= 1 << 16; ++N) {
+        const std::uint32_t Least = FactorByTrialDivision(N).front().Prime;
+        ASSERT_FALSE(HasPrimeFactorUpTo(N, Least - 1)) << N;
+        ASSERT_TRUE(HasPrimeFactorUpTo(N, Least)) << N;
+    }
+}
+
 TEST(ReferenceFactorization, KnownFactorizations)
 {
     using F = std::vector<TPrimePower>;

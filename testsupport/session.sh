@@ -5,7 +5,7 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Makes the scratch folder $work; on exit ends the program and every process started through
-# started_pids (last first) and removes the folder.
+# started_pids (last first, each waited for) and removes the folder.
 new_session() {
     work=$(mktemp -d)
     app_pid=""
@@ -17,6 +17,7 @@ end_session() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
         kill "${started_pids[index]}" 2>/dev/null || true
+        wait "${started_pids[index]}" 2>/dev/null || true
     done
     rm -rf "$work"
 }
@@ -32,6 +33,28 @@ start_xvfb() {
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
     unset QT_QPA_PLATFORM
+}
+
+# Fails unless Qt's Wayland platform is installed.
+require_qt_wayland() {
+    local plugins
+    plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+    [ -e "$plugins/platforms/libqwayland-generic.so" ] ||
+        fail "Qt's Wayland platform is not installed (Debian: qt6-wayland)"
+}
+
+# Starts Weston headless on a fresh socket in a fresh XDG_RUNTIME_DIR and sets
+# wayland_socket; WAYLAND_DISPLAY is left to the caller.
+start_weston() {
+    command -v weston >/dev/null || fail "weston is not installed (Debian: weston)"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    wayland_socket="nodnok-$$-$RANDOM"
+    weston --backend=headless-backend.so --socket="$wayland_socket" --idle-time=0 \
+        >"$work/weston.log" 2>&1 &
+    started_pids+=($!)
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$wayland_socket" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/$wayland_socket" ] || fail "weston did not start: $(cat "$work/weston.log")"
 }
 
 # Runs the command in the background with its output in $work/nodnok.log; sets app_pid.

@@ -1,83 +1,106 @@
 #pragma once
 
-// Shows a fresh main window, active and focused as a user would find it at start.
+// The main window as the Qt window tests, timings and tools meet it: shown fresh, active and
+// focused as a user finds it at start, its controls' widgets found by name, its error box read.
 
+#include "qtcontrols.h"
 #include "unit1.h"
+#include "windowcases.h"
 
-#include "application.h"
-
-#include <QApplication>
-#include <QFile>
 #include <QMessageBox>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 #include <QTest>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string_view>
 
-inline std::unique_ptr<TForm1> ShowFreshWindow()
+std::unique_ptr<TForm1> ShowFreshWindow();
+
+// A Qt Test class whose every test starts from a fresh main window W, shown and active.
+class TWindowTest : public QObject
 {
-    auto Window = std::make_unique<TForm1>();
-    Window->show();
-    QApplication::setActiveWindow(Window.get());
-    if (!QTest::qWaitForWindowActive(Window.get()))
-        qFatal("the main window did not become active");
-    return Window;
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TForm1> W;
+
+private slots:
+    void init();
+    void cleanup();
+};
+
+// The widget of the control that WindowCases names ("RG", "L1", "L2", "Button1", "Memo1").
+QWidget* ControlNamed(const TForm1& W, std::string_view Name);
+// The widget that takes the focus for the control named: for "RG", its selected option.
+QWidget* FocusTargetNamed(const TForm1& W, std::string_view Name);
+
+Qt::Key QtKey(WindowCases::TKey Key);
+Qt::Key QtKey(WindowCases::TArrow Key);
+QRect QtRect(const TRect& Rect);
+QString QtText(std::string_view Text);
+// The list's text for these lines, as the result list holds it.
+template <class TLines> QString QtLines(const TLines& Lines)
+{
+    return QtText(WindowCases::TextOfLines(Lines, "\n"));
 }
 
 // Runs Inspect on the modal box as soon as it is open and active (while something else
 // blocks in its event loop), then lets Inspect close it.
-inline void WhenModalBoxOpens(std::function<void(QWidget* Box)> Inspect)
+void WhenModalBoxOpens(std::function<void(QWidget* Box)> Inspect);
+
+// What the error box showed when it opened, what Ctrl+C put on the clipboard, and whether it
+// was gone after it was closed.
+struct TBoxSeen
 {
-    auto* Poll = new QTimer;
-    QObject::connect(Poll, &QTimer::timeout, [Poll, Inspect] {
-        QWidget* Box = QApplication::activeModalWidget();
-        if (Box && QApplication::activeWindow() == Box) {
-            Poll->stop();
-            Poll->deleteLater();
-            Inspect(Box);
-        }
-    });
-    Poll->start(10);
-}
+    QString Text;
+    QString Shown; // by its message view
+    QString Title;
+    QString Copied;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QStringList Buttons;
+    QRect Frame;
+    bool Owned = true;
+    bool ApplicationModal = false;
+    bool TextSelectable = false;
+    bool ScrollBarVisible = false;
+    int ScrollRange = -1;
+    // Pixels of the message view below its last line of text, and that line's height.
+    int SpaceUnderText = -1;
+    int LastLineHeight = 0;
+    bool VisibleAfterClose = true;
+};
+
+enum class TCloseBy
+{
+    Enter,
+    ClickingOk,
+};
+
+// Clicks Ok on the window; reads the error box that opens, copies it and closes it.
+TBoxSeen PressOkAndReadTheBox(TForm1& W, TCloseBy Close = TCloseBy::Enter);
 
 // Closes every message box as soon as it is shown, as a user pressing Enter would, and
 // notes when the last one appeared.
 class CloseEveryBox : public QObject
 {
 public:
-    CloseEveryBox() { qApp->installEventFilter(this); }
-    ~CloseEveryBox() override { qApp->removeEventFilter(this); }
+    CloseEveryBox();
+    ~CloseEveryBox() override;
 
     int Closed = 0;
     std::chrono::steady_clock::time_point LastShown;
 
 protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::Show && qobject_cast<QMessageBox*>(Watched)) {
-            ++Closed;
-            LastShown = std::chrono::steady_clock::now();
-            QMetaObject::invokeMethod(static_cast<QWidget*>(Watched), &QWidget::close,
-                                      Qt::QueuedConnection);
-        }
-        return false;
-    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
 
 // Resident memory of this process in KiB, -1 where /proc does not tell.
-inline long ResidentKiB()
-{
-    QFile Status("/proc/self/status");
-    if (!Status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& Line : Status.readAll().split('\n')) {
-        if (Line.startsWith("VmRSS:"))
-            return Line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
+long ResidentKiB();
 
 // A test program for one test class, run under the program's own application object.
 #define NODNOK_WINDOW_TEST_MAIN(TestClass)                                                         \

@@ -49,18 +49,23 @@ inline constexpr std::uint32_t LargeBoundSquare = FirstLargePrime * FirstLargePr
 inline constexpr std::uint32_t ScanBound = 1u << 29;
 
 // Divides out Prime[K] for each bit K of Mask, a prime that divides N, given its inverse and its
-// limit Limit(K); returns what is left. Precondition: the limits are the tables' for these primes.
+// limit Limit(K); returns what is left. Precondition: Inverse[K] is the inverse of Prime[K] and
+// the limits are the tables' for these primes. Every division must make N smaller, so that a
+// table that breaks the precondition gives a wrong result instead of an endless loop.
 template <class LimitOf>
 inline std::uint32_t DivideOutLanes(std::uint32_t N, std::uint32_t Mask, const std::uint32_t* Prime,
                                     const std::uint32_t* Inverse, LimitOf Limit, FactorSink& Sink)
 {
     for (; Mask != 0; Mask &= Mask - 1) {
         const auto K = static_cast<std::size_t>(std::countr_zero(Mask));
+        assert(Prime[K] * Inverse[K] == 1u);
         int Exponent = 0;
+        std::uint32_t Quotient = N * Inverse[K];
         do {
-            N *= Inverse[K];
+            N = Quotient;
             ++Exponent;
-        } while (N * Inverse[K] <= Limit(K));
+            Quotient = N * Inverse[K];
+        } while (Quotient <= Limit(K) && Quotient < N);
         Sink.Add(Prime[K], Exponent);
     }
     return N;

@@ -11,6 +11,26 @@
 
 namespace NumberDetail {
 
+// The high word of M * N (M * N / 2^64, below 2^32) from two 32-bit by 32-bit products, as a
+// 32-bit processor computes it: M * N = High * 2^32 + Low, and the low word of Low cannot carry.
+constexpr std::uint32_t HighWordBySplitting(std::uint64_t M, std::uint32_t N)
+{
+    const std::uint64_t Low = (M & 0xFFFFFFFFu) * N;
+    const std::uint64_t High = (M >> 32) * N;
+    return static_cast<std::uint32_t>((High + (Low >> 32)) >> 32);
+}
+
+// M * N / 2^64: one 64-bit by 64-bit product where the compiler has a 128-bit type.
+constexpr std::uint32_t HighWordOfProduct(std::uint64_t M, std::uint32_t N)
+{
+#if defined(__SIZEOF_INT128__)
+    __extension__ using UInt128 = unsigned __int128;
+    return static_cast<std::uint32_t>((UInt128{M} * N) >> 64);
+#else
+    return HighWordBySplitting(M, N);
+#endif
+}
+
 class Montgomery
 {
 public:
@@ -49,15 +69,12 @@ public:
     }
 
 private:
-    __extension__ using UInt128 = unsigned __int128;
-
     // T * R^-1 mod N for T < 2^64: T + M*N is a multiple of R below R * (N + 1), so its high
     // word is at most N. Its low word is 0 exactly when T is, which gives the carry.
     constexpr std::uint32_t Reduce(std::uint64_t T) const
     {
         const std::uint64_t M = T * FNegInverse;
-        const auto MNHigh = static_cast<std::uint32_t>((UInt128{M} * FN) >> 64);
-        return MNHigh + (T != 0 ? 1u : 0u);
+        return HighWordOfProduct(M, FN) + (T != 0 ? 1u : 0u);
     }
 
     std::uint32_t FN;

@@ -30,7 +30,7 @@ struct TFactor
 // Room for the distinct primes of any number; a 32-bit value has at most 9 of them.
 using TFactorTable = std::array<TFactor, 101>;
 
-// Fills Table with the distinct primes of N in ascending order, each with its full
-// multiplicity, and returns how many it wrote. 0 and 1 have no prime factors and give 0.
-// N is at most 2^31, the magnitude of -2147483648, so that every prime fits an Integer.
-int Factorize(std::uint32_t N, TFactorTable& Table);
+// Fills Table with the distinct primes of |V| in ascending order, each with its full
+// multiplicity, and returns how many it wrote. 0, 1 and -1 have no prime factors and give 0.
+// |V| is at most 2^31, that of -2147483648, so that every prime fits an Integer.
+int Factorize(std::int32_t V, TFactorTable& Table);

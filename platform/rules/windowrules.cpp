@@ -2,6 +2,8 @@
 
 #include "sysutils.h"
 
+#include <algorithm>
+
 namespace WindowRules {
 
 std::string WithFullStop(const std::string& Message)
@@ -44,8 +46,12 @@ int ScaleByTextHeight(int Pixels, int TextHeight, int DesignTextHeight)
     return (Pixels * TextHeight + DesignTextHeight / 2) / DesignTextHeight;
 }
 
-TRect OptionCell(int Index, int Count, int Columns, int GroupWidth, int GroupHeight,
-                 int TextHeight)
+int CentredStart(int DesktopStart, int DesktopLength, int FrameLength)
+{
+    return DesktopStart + std::max(0, (DesktopLength - FrameLength) / 2);
+}
+
+TRect OptionCell(int Index, int Count, int Columns, int GroupWidth, int GroupHeight, int TextHeight)
 {
     const int PerColumn = (Count + Columns - 1) / Columns;
     const int Width = (GroupWidth - 10) / Columns;

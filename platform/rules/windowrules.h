@@ -1,7 +1,8 @@
 #pragma once
 
 // The window's rules that need no toolkit, computed the same by every backend: the error box's
-// text, caption and clipboard text, the scaling by text height and the option group's cells.
+// text, caption and clipboard text, the scaling by text height, the centring of the frame and
+// the option group's cells.
 
 #include <exception>
 #include <string>
@@ -41,6 +42,10 @@ std::string MessageBoxClipboardText(const std::string& Caption, const std::strin
 // Design pixels to run-time pixels: Pixels × TextHeight / DesignTextHeight, rounded to nearest.
 // Pixels ≥ 0, TextHeight ≥ 1, DesignTextHeight ≥ 1.
 int ScaleByTextHeight(int Pixels, int TextHeight, int DesignTextHeight);
+
+// Where a frame FrameLength long starts when centred on a desktop along one axis, rounded
+// towards the desktop's start, and never before that start.
+int CentredStart(int DesktopStart, int DesktopLength, int FrameLength);
 
 // The cell of option Index (0 ≤ Index < Count) in a group of GroupWidth × GroupHeight pixels
 // with Columns columns, relative to the group: column by column, (GroupWidth − 10) / Columns

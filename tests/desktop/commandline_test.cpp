@@ -4,10 +4,13 @@
 
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 
 class CommandLineTest : public QObject
 {
@@ -28,7 +31,8 @@ void CommandLineTest::QtSeesOnlyTheProgramName()
 
 void CommandLineTest::TheWindowIsAsDesigned()
 {
-    const auto W = ShowFreshWindow();
+    const auto Form = ShowFreshWindow();
+    const QWidget* W = WindowOf(*Form);
     QCOMPARE(W->windowTitle(), QStringLiteral("НОД и НОК"));
     QCOMPARE(W->windowHandle()->title(), QStringLiteral("НОД и НОК"));
     QCOMPARE(W->size(), QSize(406, 239));
@@ -36,7 +40,7 @@ void CommandLineTest::TheWindowIsAsDesigned()
     QCOMPARE(W->frameGeometry().topLeft(),
              QPoint((Desktop.width() - W->frameGeometry().width()) / 2,
                     (Desktop.height() - W->frameGeometry().height()) / 2));
-    QCOMPARE(W->L1->x(), 200);
+    QCOMPARE(WidgetOf(*Form->L1)->x(), 200);
     QCOMPARE(W->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
     QVERIFY(W->styleSheet().isEmpty());
 }

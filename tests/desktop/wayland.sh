@@ -1,28 +1,20 @@
 #!/usr/bin/env bash
 # Starts Weston headless on a fresh socket and runs the program there as a native Wayland
-# client: the program itself must come up, show its window under the desktop entry's id and keep
-# running; the Wayland window test then asks the compositor to maximise the window and the box
-# and closes them, expecting a clean exit.
+# client: the program itself must come up, show its window under the desktop entry's id, tell
+# the compositor one size for it as both its smallest and largest, and keep running; the
+# Wayland window test then asks the compositor to maximise the window and the box and closes
+# them, expecting a clean exit.
 # Usage: wayland.sh NODNOK WAYLAND-TEST
 set -euo pipefail
 nodnok=$1
 wayland_test=$2
 
 source "$(dirname "$0")/../../testsupport/session.sh"
-command -v weston >/dev/null || fail "weston is not installed (Debian: weston)"
-[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platforms/libqwayland-generic.so" ] ||
-    fail "Qt's Wayland platform is not installed (Debian: qt6-wayland)"
+require_qt_wayland
 
 new_session
-
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket="nodnok-$$-$RANDOM"
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$work/weston.log" 2>&1 &
-started_pids+=($!)
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$work/weston.log")"
-export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
+start_weston
+export WAYLAND_DISPLAY="$wayland_socket" QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
 WAYLAND_DEBUG=1 start_program "$nodnok"
@@ -31,12 +23,16 @@ grep -q 'set_app_id("io.github.nodnok.Nodnok")' "$work/nodnok.log" ||
     fail "no app id io.github.nodnok.Nodnok: $(grep -m3 set_app_id "$work/nodnok.log")"
 grep -q 'set_title("НОД и НОК")' "$work/nodnok.log" || fail "no window titled НОД и НОК"
 grep -q 'attach(wl_buffer' "$work/nodnok.log" || fail "the window was never drawn"
+min_size=$(grep -o 'set_min_size([0-9, ]*)' "$work/nodnok.log" | tail -n1 | tr -dc '0-9,')
+max_size=$(grep -o 'set_max_size([0-9, ]*)' "$work/nodnok.log" | tail -n1 | tr -dc '0-9,')
+[ -n "$min_size" ] && [ "$max_size" = "$min_size" ] && [ "$max_size" != "0,0" ] ||
+    fail "the compositor is told a smallest size of $min_size and a largest of $max_size"
 sleep 0.3
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -5 "$work/nodnok.log")"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
-echo "the program shows its window natively, under its desktop entry's id"
+echo "the program shows its window natively, under its desktop entry's id, of one size ($max_size)"
 
 # Under AddressSanitizer: Mesa's EGL driver, loaded by Qt's Wayland platform, keeps memory
 # until exit that only a full stack walk traces back to it (tests/lsan.supp).

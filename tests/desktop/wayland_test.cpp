@@ -1,11 +1,15 @@
-// The window as a native Wayland client: the compositor knows it by the desktop entry's id,
-// a maximise request (what the title bar's maximise button sends) leaves it at its size
-// instead of breaking the connection, and the error box is attached to the window.
+// The window as a native Wayland client: the compositor knows it by the desktop entry's id and
+// is told that the window and the box have one size only, a maximise request (what the title
+// bar's maximise button sends) leaves them at their size instead of breaking the connection,
+// and the error box is attached to the window.
 // Run under a Wayland compositor with QT_QPA_PLATFORM=wayland.
 
-#include "exceptionbox.h"
 #include "windowfixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 class WaylandTest : public QObject
@@ -34,20 +38,26 @@ void RequestMaximised(QWindow* Window)
     QTest::qWait(300);
 }
 
+// The smallest and largest sizes the compositor is told are both the window's own.
+bool DeclaresOneSize(const QWindow* Window)
+{
+    return Window->minimumSize() == Window->size() && Window->maximumSize() == Window->size();
+}
+
 } // namespace
 
 void WaylandTest::init()
 {
     W = std::make_unique<TForm1>();
-    W->show();
-    QVERIFY(QTest::qWaitForWindowExposed(W.get()));
+    WindowOf(*W)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(*W)));
     // A headless compositor has no keyboard to activate the window with.
-    QApplication::setActiveWindow(W.get());
+    QApplication::setActiveWindow(WindowOf(*W));
 }
 
 void WaylandTest::cleanup()
 {
-    W->close();
+    WindowOf(*W)->close();
     W.reset();
 }
 
@@ -55,16 +65,23 @@ void WaylandTest::RunsNativelyWithTheDesktopEntrysId()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.nodnok.Nodnok"));
-    QCOMPARE(W->size(), QSize(406, 239));
+    QCOMPARE(WindowOf(*W)->size(), QSize(406, 239));
+    QVERIFY(DeclaresOneSize(WindowOf(*W)->windowHandle()));
 }
 
 void WaylandTest::MaximiseRequestsLeaveTheWindowAtItsSize()
 {
     for (int Attempt = 0; Attempt < 2; ++Attempt) {
-        RequestMaximised(W->windowHandle());
-        QVERIFY(W->isVisible());
-        QCOMPARE(W->size(), QSize(406, 239));
-        QVERIFY(!(W->windowHandle()->windowStates() & Qt::WindowMaximized));
+        QWidget* Window = WindowOf(*W);
+        RequestMaximised(Window->windowHandle());
+        // Drawn again after the compositor's answers: a frame of a size it did not configure
+        // would end the connection.
+        WidgetOf(*W->L1)->setText(QString::number(Attempt));
+        QTest::qWait(100);
+        QVERIFY(Window->isVisible());
+        QCOMPARE(Window->size(), QSize(406, 239));
+        QVERIFY(!(Window->windowHandle()->windowStates() & Qt::WindowMaximized));
+        QVERIFY(DeclaresOneSize(Window->windowHandle()));
     }
 }
 
@@ -73,6 +90,7 @@ void WaylandTest::TheBoxIsAttachedToTheWindow()
     QWindow* Parent = nullptr;
     QSize BoxSize;
     QSize BoxSizeAfterMaximise;
+    bool BoxDeclaresOneSize = false;
     // The box does not become active either: it is looked for as soon as it is drawn.
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget() &&
@@ -82,11 +100,13 @@ void WaylandTest::TheBoxIsAttachedToTheWindow()
         BoxSize = Box->size();
         RequestMaximised(Box->windowHandle());
         BoxSizeAfterMaximise = Box->size();
+        BoxDeclaresOneSize = DeclaresOneSize(Box->windowHandle());
         Box->close();
     });
-    QTest::mouseClick(W->Button1, Qt::LeftButton);
-    QCOMPARE(Parent, W->windowHandle());
+    QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
+    QCOMPARE(Parent, WindowOf(*W)->windowHandle());
     QCOMPARE(BoxSizeAfterMaximise, BoxSize);
+    QVERIFY(BoxDeclaresOneSize);
 }
 
 NODNOK_WINDOW_TEST_MAIN(WaylandTest)

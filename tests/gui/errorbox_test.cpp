@@ -1,233 +1,134 @@
-#include "application.h"
-#include "exceptionbox.h"
 #include "windowfixture.h"
 
-#include <QAbstractButton>
-#include <QClipboard>
-#include <QLabel>
-#include <QMessageBox>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 
 // The box that shows a conversion error, and what the window is like after it closes.
-class ErrorBoxTest : public QObject
+class ErrorBoxTest : public TWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
+    void ShowsTheMessageWithAFullStop_data();
     void ShowsTheMessageWithAFullStop();
     void KeepsTheLinesAndGivesTheFocusBack();
+    void CopiesItselfAsPlainText_data();
     void CopiesItselfAsPlainText();
     void ShowsTheWholeMessage_data();
     void ShowsTheWholeMessage();
-    void FullStopRule_data();
-    void FullStopRule();
-    void TitleComesFromTheProgramFile_data();
-    void TitleComesFromTheProgramFile();
-
-private:
-    std::unique_ptr<TForm1> W;
 };
 
 namespace {
 
-struct BoxSeen
-{
-    QString Text;
-    QString Title;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QStringList Buttons;
-    bool Owned = true;
-    bool ApplicationModal = false;
-    bool TextSelectable = false;
-};
+// The test program's file is errorbox_test, and the box's caption is its name.
+const QString Caption = QStringLiteral("errorbox_test");
 
-// Presses Ok on the window, reads the box that opens and closes it with Enter.
-BoxSeen PressOkAndReadTheBox(TForm1& W)
+void AddErrorRows()
 {
-    BoxSeen Seen;
-    WhenModalBoxOpens([&Seen](QWidget* Widget) {
-        auto* Box = qobject_cast<QMessageBox*>(Widget);
-        QVERIFY(Box);
-        Seen.Text = Box->text();
-        Seen.Title = Box->windowTitle();
-        Seen.Icon = Box->icon();
-        for (QAbstractButton* Button : Box->buttons())
-            Seen.Buttons << Button->text();
-        Seen.Owned = Box->parentWidget() != nullptr;
-        Seen.ApplicationModal = Box->windowModality() == Qt::ApplicationModal;
-        Seen.TextSelectable = Box->textInteractionFlags() & Qt::TextSelectableByMouse;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
-    QTest::mouseClick(W.Button1, Qt::LeftButton);
-    return Seen;
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("linesBefore");
+    for (const WindowCases::TErrorCase& Case : WindowCases::ErrorCases)
+        QTest::newRow(Case.Name.data()) << QtText(Case.First) << QtText(Case.Second)
+                                        << QtText(Case.Message) << QtLines(Case.LinesBefore);
+}
+
+void Type(TForm1& W, const QString& First, const QString& Second)
+{
+    QTest::keyClicks(WidgetOf(*W.L1), First);
+    QTest::keyClicks(WidgetOf(*W.L2), Second);
 }
 
 } // namespace
 
-void ErrorBoxTest::init()
+void ErrorBoxTest::ShowsTheMessageWithAFullStop_data()
 {
-    W = ShowFreshWindow();
-}
-
-void ErrorBoxTest::cleanup()
-{
-    W.reset();
+    AddErrorRows();
 }
 
 void ErrorBoxTest::ShowsTheMessageWithAFullStop()
 {
-    const BoxSeen Seen = PressOkAndReadTheBox(*W);
-    QCOMPARE(Seen.Text, QStringLiteral("'' is not a valid integer value."));
-    QCOMPARE(Seen.Title, Application->Title());
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, message);
+    QFETCH(QString, linesBefore);
+    Type(*W, first, second);
+    const TBoxSeen Seen = PressOkAndReadTheBox(*W);
+    QCOMPARE(Seen.Text, message);
+    QCOMPARE(Seen.Title, Caption);
+    QCOMPARE(Seen.Title, QtText(Application->Title()));
     QCOMPARE(Seen.Icon, QMessageBox::Critical);
     QCOMPARE(Seen.Buttons, QStringList{"OK"});
     QVERIFY(!Seen.Owned);
     QVERIFY(Seen.ApplicationModal);
     QVERIFY(Seen.TextSelectable);
-    QVERIFY(W->Memo1->toPlainText().isEmpty());
+    QCOMPARE(WidgetOf(*W->Memo1)->toPlainText(), linesBefore);
 }
 
 void ErrorBoxTest::KeepsTheLinesAndGivesTheFocusBack()
 {
-    QTest::keyClicks(W->L1, "12");
-    QTest::keyClicks(W->L2, "abc");
-    W->Button1->setFocus();
-    const BoxSeen Seen = PressOkAndReadTheBox(*W);
+    const WindowCases::TErrorCase& Case = WindowCases::ErrorCases[1];
+    Type(*W, QtText(Case.First), QtText(Case.Second));
+    WidgetOf(*W->Button1)->setFocus();
+    const TBoxSeen Seen = PressOkAndReadTheBox(*W);
     QCOMPARE(Seen.Text, QStringLiteral("'abc' is not a valid integer value."));
-    QCOMPARE(W->Memo1->toPlainText(), QStringLiteral("12 = 2^2 3^1 \n"));
-    QTRY_COMPARE(QApplication::activeWindow(), W.get());
-    QCOMPARE(QApplication::focusWidget(), W->Button1);
+    QCOMPARE(WidgetOf(*W->Memo1)->toPlainText(), QStringLiteral("12 = 2^2 3^1 \n"));
+    QTRY_COMPARE(QApplication::activeWindow(), WindowOf(*W));
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(*W->Button1));
 
-    W->L2->selectAll();
-    QTest::keyClicks(W->L2, "18");
-    QTest::mouseClick(W->Button1, Qt::LeftButton);
-    QCOMPARE(W->Memo1->toPlainText(), QStringLiteral("12 = 2^2 3^1 \n18 = 2^1 3^2 \n"));
+    WidgetOf(*W->L2)->selectAll();
+    QTest::keyClicks(WidgetOf(*W->L2), "18");
+    QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
+    QCOMPARE(WidgetOf(*W->Memo1)->toPlainText(), QStringLiteral("12 = 2^2 3^1 \n18 = 2^1 3^2 \n"));
+}
+
+void ErrorBoxTest::CopiesItselfAsPlainText_data()
+{
+    AddErrorRows();
 }
 
 void ErrorBoxTest::CopiesItselfAsPlainText()
 {
-    QTest::keyClicks(W->L1, "- 12");
-    QString Copied;
-    WhenModalBoxOpens([&Copied](QWidget* Box) {
-        QGuiApplication::clipboard()->clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        Copied = QGuiApplication::clipboard()->text();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!Box->isVisible());
-    });
-    QTest::mouseClick(W->Button1, Qt::LeftButton);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, message);
+    Type(*W, first, second);
+    const TBoxSeen Seen = PressOkAndReadTheBox(*W);
     const QString Rule(27, '-');
-    QCOMPARE(Copied, Rule + "\n" + Application->Title() + "\n" + Rule +
-                         "\n'- 12' is not a valid integer value.\n" + Rule + "\nOK   \n" + Rule +
-                         "\n");
+    QCOMPARE(Seen.Copied, Rule + "\n" + Caption + "\n" + Rule + "\n" + message + "\n" + Rule +
+                              "\nOK   \n" + Rule + "\n");
+    QVERIFY(!Seen.VisibleAfterClose);
 }
 
 void ErrorBoxTest::ShowsTheWholeMessage_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::newRow("250 digits and a letter") << QString(250, '9') + "x";
-    QTest::newRow("a NUL inside") << "1" + QString(QChar(0)) + "2";
-    QTest::newRow("a NUL at the end") << "12" + QString(QChar(0));
-    QTest::newRow("long words and blanks") << QString("abcdefghij ").repeated(40);
+    for (const WindowCases::TWholeMessageCase& Case : WindowCases::WholeMessageCases)
+        QTest::newRow(Case.Name.data()) << QtText(Case.Field);
 }
 
 // Whatever its length or content, the text is shown whole, wrapped within a box that fits the
-// screen, without a scroll bar while it fits.
+// screen, without a scroll bar while it fits and without an empty line under its last line.
 void ErrorBoxTest::ShowsTheWholeMessage()
 {
     QFETCH(QString, field);
-    W->L1->setText(field);
-    W->L2->setText("1");
-    QCOMPARE(W->L1->text(), field);
-    const QString Message = "'" + field + "' is not a valid integer value.";
-    QString Text;
-    QString Shown;
-    QString Copied;
-    QRect Box;
-    bool Scrolls = true;
-    WhenModalBoxOpens([&](QWidget* Widget) {
-        auto* ExceptionBox = qobject_cast<TExceptionBox*>(Widget);
-        QVERIFY(ExceptionBox);
-        Text = ExceptionBox->text();
-        Shown = ExceptionBox->MessageView()->toPlainText();
-        Scrolls = ExceptionBox->MessageView()->verticalScrollBar()->maximum() > 0;
-        Box = ExceptionBox->frameGeometry();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        Copied = QGuiApplication::clipboard()->text();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
-    QTest::mouseClick(W->Button1, Qt::LeftButton);
-    QCOMPARE(Text, Message);
-    QCOMPARE(Shown, Message);
-    QVERIFY(!Scrolls);
-    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(Box));
-    QVERIFY(Copied.contains("\n" + Message + "\n"));
-}
-
-void ErrorBoxTest::FullStopRule_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("letter") << "value"
-                            << "value.";
-    QTest::newRow("digit") << "12"
-                           << "12.";
-    QTest::newRow("slash, code 47") << "a/"
-                                    << "a/.";
-    QTest::newRow("full stop") << "done."
-                               << "done.";
-    QTest::newRow("blank") << "a "
-                           << "a ";
-    QTest::newRow("apostrophe") << "'a'"
-                                << "'a'";
-    QTest::newRow("double quote") << "a\""
-                                  << "a\"";
-    QTest::newRow("closing parenthesis") << "(a)"
-                                         << "(a)";
-    QTest::newRow("comma") << "a,"
-                           << "a,";
-    QTest::newRow("hyphen") << "a-"
-                            << "a-";
-    QTest::newRow("Cyrillic") << QStringLiteral("ошибка") << QStringLiteral("ошибка.");
-}
-
-void ErrorBoxTest::FullStopRule()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(TExceptionBox::WithFullStop(message), shown);
-}
-
-void ErrorBoxTest::TitleComesFromTheProgramFile_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("built program") << "/usr/bin/nodnok"
-                                   << "nodnok";
-    QTest::newRow("capitals") << "/opt/NodNok"
-                              << "Nodnok";
-    QTest::newRow("extension") << "/opt/bin/NODNOK.EXE"
-                               << "Nodnok";
-    QTest::newRow("first full stop") << "/x/my.prog.bin"
-                                     << "my";
-    QTest::newRow("relative") << "build/app/nodnok"
-                              << "nodnok";
-    QTest::newRow("hidden file") << "/opt/.hidden"
-                                 << "";
-}
-
-void ErrorBoxTest::TitleComesFromTheProgramFile()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(TApplication::TitleFromProgramFile(path), title);
+    WidgetOf(*W->L1)->setText(field);
+    WidgetOf(*W->L2)->setText("1");
+    QCOMPARE(WidgetOf(*W->L1)->text(), field);
+    const QString Message = QtText(WindowCases::NotANumberMessage(field.toStdString()));
+    const TBoxSeen Seen = PressOkAndReadTheBox(*W);
+    QCOMPARE(Seen.Text, Message);
+    QCOMPARE(Seen.Shown, Message);
+    QCOMPARE(Seen.ScrollRange, 0);
+    QVERIFY2(Seen.SpaceUnderText >= 0 && Seen.SpaceUnderText < Seen.LastLineHeight / 2,
+             qPrintable(QString("%1 pixels under the text").arg(Seen.SpaceUnderText)));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(Seen.Frame));
+    QVERIFY(Seen.Copied.contains("\n" + Message + "\n"));
 }
 
 NODNOK_WINDOW_TEST_MAIN(ErrorBoxTest)

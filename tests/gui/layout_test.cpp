@@ -1,7 +1,13 @@
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -28,20 +34,21 @@ private slots:
 
 namespace {
 
-QWidget* ControlByName(TForm1& W, const QString& Name)
-{
-    const std::pair<const char*, QWidget*> Controls[] = {
-        {"RG", W.RG}, {"L1", W.L1}, {"L2", W.L2}, {"Button1", W.Button1}, {"Memo1", W.Memo1}};
-    for (const auto& [ControlName, Widget] : Controls) {
-        if (Name == QLatin1String(ControlName))
-            return Widget;
-    }
-    qFatal("no control named %s", qPrintable(Name));
-}
+using WindowCases::Layouts;
 
 QSize TextSize(const QWidget& W, const QString& Text)
 {
     return QFontMetrics(W.font()).size(Qt::TextSingleLine, Text);
+}
+
+// The layout at a text height from the cases.
+const WindowCases::TLayout& LayoutAt(int TextHeight)
+{
+    for (const WindowCases::TLayout& Layout : Layouts) {
+        if (Layout.TextHeight == TextHeight)
+            return Layout;
+    }
+    qFatal("no layout at text height %d", TextHeight);
 }
 
 } // namespace
@@ -50,11 +57,14 @@ void LayoutTest::ControlsStandWhereDesigned_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("RG") << "RG" << QRect(8, 24, 185, 65);
-    QTest::newRow("L1") << "L1" << QRect(200, 32, 73, 21);
-    QTest::newRow("L2") << "L2" << QRect(280, 32, 73, 21);
-    QTest::newRow("Button1") << "Button1" << QRect(200, 64, 75, 25);
-    QTest::newRow("Memo1") << "Memo1" << QRect(8, 120, 185, 105);
+    const WindowCases::TLayout& Design = LayoutAt(13);
+    const std::pair<const char*, TRect> Rows[] = {{"RG", Design.RG},
+                                                  {"L1", Design.L1},
+                                                  {"L2", Design.L2},
+                                                  {"Button1", Design.Button1},
+                                                  {"Memo1", Design.Memo1}};
+    for (const auto& [Name, Rect] : Rows)
+        QTest::newRow(Name) << Name << QtRect(Rect);
 }
 
 void LayoutTest::ControlsStandWhereDesigned()
@@ -63,41 +73,49 @@ void LayoutTest::ControlsStandWhereDesigned()
     QFETCH(QRect, geometry);
     const auto W = ShowFreshWindow();
     QCOMPARE(W->TextHeight(), 13);
-    QCOMPARE(W->size(), QSize(406, 239));
-    QCOMPARE(ControlByName(*W, control)->geometry(), geometry);
+    QCOMPARE(WindowOf(*W)->size(), QSize(406, 239));
+    QCOMPARE(ControlNamed(*W, control.toStdString())->geometry(), geometry);
 }
 
 void LayoutTest::CaptionsStandAboveTheirFields()
 {
     const auto W = ShowFreshWindow();
-    QCOMPARE(W->L1->EditLabel()->geometry(), QRect(QPoint(200, 16), TextSize(*W, "L1")));
-    QCOMPARE(W->L2->EditLabel()->geometry(), QRect(QPoint(280, 16), TextSize(*W, "L2")));
-    QCOMPARE(W->L1->EditLabel()->height(), 13);
-    QCOMPARE(W->Label1->geometry(), QRect(QPoint(8, 104), TextSize(*W, W->Label1->text())));
-    QCOMPARE(W->Label1->text(), QStringLiteral("Результат:"));
-    QCOMPARE(W->L1->EditLabel()->buddy(), W->L1);
-    QCOMPARE(W->L2->EditLabel()->buddy(), W->L2);
+    const WindowCases::TLayout& Design = LayoutAt(13);
+    QWidget* Window = WindowOf(*W);
+    QCOMPARE(EditLabel(*W->L1)->geometry(),
+             QRect(QPoint(Design.L1.Left, Design.FieldCaptionTop), TextSize(*Window, "L1")));
+    QCOMPARE(EditLabel(*W->L2)->geometry(),
+             QRect(QPoint(Design.L2.Left, Design.FieldCaptionTop), TextSize(*Window, "L2")));
+    QCOMPARE(EditLabel(*W->L1)->height(), 13);
+    QLabel* Label1 = WidgetOf(*W->Label1);
+    QCOMPARE(Label1->geometry(), QRect(QPoint(Design.Label1.Left, Design.Label1.Top),
+                                       TextSize(*Window, Label1->text())));
+    QCOMPARE(Label1->text(), QtText(WindowCases::ResultCaption));
+    QCOMPARE(EditLabel(*W->L1)->buddy(), WidgetOf(*W->L1));
+    QCOMPARE(EditLabel(*W->L2)->buddy(), WidgetOf(*W->L2));
+    QCOMPARE(Label1->buddy(), WidgetOf(*W->Memo1));
 }
 
 void LayoutTest::CaptionsFollowTheirFields()
 {
     const auto W = ShowFreshWindow();
-    W->L1->setGeometry(50, 150, 90, 30);
-    QCOMPARE(W->L1->EditLabel()->pos(), QPoint(50, 150 - 3 - 13));
-    W->L1->move(60, 40);
-    QCOMPARE(W->L1->EditLabel()->pos(), QPoint(60, 24));
+    QLineEdit* L1 = WidgetOf(*W->L1);
+    L1->setGeometry(50, 150, 90, 30);
+    QCOMPARE(EditLabel(*W->L1)->pos(), QPoint(50, 150 - 3 - 13));
+    L1->move(60, 40);
+    QCOMPARE(EditLabel(*W->L1)->pos(), QPoint(60, 24));
 }
 
 void LayoutTest::OptionsFollowTheColumnRule()
 {
     const auto W = ShowFreshWindow();
-    const QRect Expected[] = {{8, 14, 87, 23}, {8, 37, 87, 23}, {95, 14, 87, 23}, {95, 37, 87, 23}};
-    const char* Captions[] = {"Ничего", "НОД", "НОК", "НОД + НОК"};
+    const WindowCases::TLayout& Design = LayoutAt(13);
     for (int K = 0; K < 4; ++K) {
-        QCOMPARE(W->RG->Button(K)->text(), QString::fromUtf8(Captions[K]));
-        QCOMPARE(W->RG->Button(K)->geometry(), Expected[K]);
+        const auto Index = static_cast<std::size_t>(K);
+        QCOMPARE(OptionButton(*W->RG, K)->text(), QtText(WindowCases::OptionCaptions[Index]));
+        QCOMPARE(OptionButton(*W->RG, K)->geometry(), QtRect(Design.Options[Index]));
     }
-    QCOMPARE(W->RG->title(), QStringLiteral("Опция"));
+    QCOMPARE(WidgetOf(*W->RG)->title(), QtText(WindowCases::GroupCaption));
 }
 
 // From a screenshot of the group: the frame's top line runs about half a text height below
@@ -105,7 +123,8 @@ void LayoutTest::OptionsFollowTheColumnRule()
 void LayoutTest::GroupFrameRunsThroughTheCaption()
 {
     const auto W = ShowFreshWindow();
-    const QImage Group = W->grab(W->RG->geometry()).toImage();
+    QGroupBox* RG = WidgetOf(*W->RG);
+    const QImage Group = WindowOf(*W)->grab(RG->geometry()).toImage();
     const QRgb Background = Group.pixel(Group.width() / 2, Group.height() / 2);
     const auto FirstLine = [&](int X) {
         for (int Y = 0; Y < Group.height(); ++Y) {
@@ -118,7 +137,7 @@ void LayoutTest::GroupFrameRunsThroughTheCaption()
     const int Top = FirstLine(Right);
     QVERIFY2(Top >= 13 / 2 - 2 && Top <= 13 / 2 + 1, qPrintable(QString::number(Top)));
     const QRgb Line = Group.pixel(Right, Top);
-    const int CaptionEnd = 8 + W->RG->fontMetrics().horizontalAdvance(W->RG->title());
+    const int CaptionEnd = 8 + RG->fontMetrics().horizontalAdvance(RG->title());
     int Broken = 0;
     for (int X = 0; X < Group.width(); ++X) {
         const bool UnderCaption = X >= 8 && X < CaptionEnd;
@@ -131,10 +150,10 @@ void LayoutTest::GroupFrameRunsThroughTheCaption()
     QVERIFY(Group.pixel(0, 40) != Background);
     QVERIFY(Group.pixel(Group.width() - 1, 40) != Background);
     QVERIFY(Group.pixel(100, Group.height() - 1) != Background);
-    QVERIFY(Top < W->RG->Button(0)->y());
+    QVERIFY(Top < OptionButton(*W->RG, 0)->y());
     for (int K = 0; K < 4; ++K)
         QVERIFY(QRect(1, Top + 1, Group.width() - 2, Group.height() - Top - 2)
-                    .contains(W->RG->Button(K)->geometry()));
+                    .contains(OptionButton(*W->RG, K)->geometry()));
 }
 
 // Noto Sans Mono at 11 pixels measures 15, so everything grows by 15/13, rounded.
@@ -144,54 +163,58 @@ void LayoutTest::EverythingScalesWithTheTextHeight()
     const auto W = ShowFreshWindow();
     QFont::removeSubstitutions("MS Sans Serif");
     QVERIFY2(W->TextHeight() == 15, "needs the font Noto Sans Mono (Debian: fonts-noto-mono)");
-    QCOMPARE(W->size(), QSize(468, 276));
-    QCOMPARE(W->RG->geometry(), QRect(9, 28, 213, 75));
-    QCOMPARE(W->L1->geometry(), QRect(231, 37, 84, 24));
-    QCOMPARE(W->L2->geometry(), QRect(323, 37, 84, 24));
-    QCOMPARE(W->Button1->geometry(), QRect(231, 74, 87, 29));
-    QCOMPARE(W->Memo1->geometry(), QRect(9, 138, 213, 121));
-    QCOMPARE(W->Label1->pos(), QPoint(9, 120));
-    QCOMPARE(W->L1->EditLabel()->pos(), QPoint(231, 37 - 3 - 15));
-    // (213 - 10) / 2 = 101 wide; (75 - 15 - 5) / 2 = 27 high, rows from 15 + 1.
-    QCOMPARE(W->RG->Button(0)->geometry(), QRect(8, 16, 101, 27));
-    QCOMPARE(W->RG->Button(3)->geometry(), QRect(109, 43, 101, 27));
+    const WindowCases::TLayout& Grown = LayoutAt(15);
+    QCOMPARE(WindowOf(*W)->size(), QSize(Grown.ClientWidth, Grown.ClientHeight));
+    QCOMPARE(WidgetOf(*W->RG)->geometry(), QtRect(Grown.RG));
+    QCOMPARE(WidgetOf(*W->L1)->geometry(), QtRect(Grown.L1));
+    QCOMPARE(WidgetOf(*W->L2)->geometry(), QtRect(Grown.L2));
+    QCOMPARE(WidgetOf(*W->Button1)->geometry(), QtRect(Grown.Button1));
+    QCOMPARE(WidgetOf(*W->Memo1)->geometry(), QtRect(Grown.Memo1));
+    QCOMPARE(WidgetOf(*W->Label1)->pos(), QPoint(Grown.Label1.Left, Grown.Label1.Top));
+    QCOMPARE(EditLabel(*W->L1)->pos(), QPoint(Grown.L1.Left, Grown.FieldCaptionTop));
+    for (int K = 0; K < 4; ++K)
+        QCOMPARE(OptionButton(*W->RG, K)->geometry(),
+                 QtRect(Grown.Options[static_cast<std::size_t>(K)]));
 }
 
 void LayoutTest::WindowIsFixedSizeWithMinimiseAndCloseOnly()
 {
     const auto W = ShowFreshWindow();
-    QCOMPARE(W->windowTitle(), QStringLiteral("НОД и НОК"));
-    QCOMPARE(W->minimumSize(), W->maximumSize());
-    const Qt::WindowFlags Flags = W->windowFlags();
+    QWidget* Window = WindowOf(*W);
+    QCOMPARE(Window->windowTitle(), QtText(WindowCases::Caption));
+    QCOMPARE(Window->minimumSize(), Window->maximumSize());
+    const Qt::WindowFlags Flags = Window->windowFlags();
     QVERIFY(!(Flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(Flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(Flags & Qt::WindowCloseButtonHint);
-    QCOMPARE(W->font().pixelSize(), 11);
-    QVERIFY(W->autoFillBackground());
-    QCOMPARE(W->backgroundRole(), QPalette::Button);
-    QCOMPARE(W->Memo1->palette().color(QPalette::Base), W->palette().color(QPalette::Base));
-    QVERIFY(!W->windowIcon().isNull());
-    QCOMPARE(W->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(Window->font().pixelSize(), 11);
+    QVERIFY(Window->autoFillBackground());
+    QCOMPARE(Window->backgroundRole(), QPalette::Button);
+    QCOMPARE(WidgetOf(*W->Memo1)->palette().color(QPalette::Base),
+             Window->palette().color(QPalette::Base));
+    QVERIFY(!Window->windowIcon().isNull());
+    QCOMPARE(Window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 
 void LayoutTest::StartsCentredEmptyWithTheFirstOptionSelected()
 {
     const auto W = ShowFreshWindow();
+    QWidget* Window = WindowOf(*W);
     const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QRect Frame = W->frameGeometry();
+    const QRect Frame = Window->frameGeometry();
     QCOMPARE(Frame.left() - Desktop.left(), (Desktop.width() - Frame.width()) / 2);
     QCOMPARE(Frame.top() - Desktop.top(), (Desktop.height() - Frame.height()) / 2);
-    QVERIFY(W->L1->text().isEmpty());
-    QVERIFY(W->L2->text().isEmpty());
-    QVERIFY(W->Memo1->toPlainText().isEmpty());
+    QVERIFY(W->L1->Text().empty());
+    QVERIFY(W->L2->Text().empty());
+    QVERIFY(WidgetOf(*W->Memo1)->toPlainText().isEmpty());
     QCOMPARE(W->RG->ItemIndex(), 0);
-    QCOMPARE(QApplication::focusWidget(), W->RG->Button(0));
+    QCOMPARE(QApplication::focusWidget(), OptionButton(*W->RG, 0));
 
     // Only the first show centres: a moved window stays where it was put.
-    W->hide();
-    W->move(Desktop.topLeft() + QPoint(5, 7));
-    W->show();
-    QCOMPARE(W->frameGeometry().topLeft(), Desktop.topLeft() + QPoint(5, 7));
+    Window->hide();
+    Window->move(Desktop.topLeft() + QPoint(5, 7));
+    Window->show();
+    QCOMPARE(Window->frameGeometry().topLeft(), Desktop.topLeft() + QPoint(5, 7));
 }
 
 // A window larger than the desktop is put at the desktop's top-left corner, not beyond it.
@@ -204,22 +227,26 @@ void LayoutTest::CentringStopsAtTheDesktopCorner()
                 .FontName = "MS Sans Serif",
                 .FontPixelHeight = 11,
                 .DesignTextHeight = 13});
-    Wide.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Wide));
-    QCOMPARE(Wide.frameGeometry().left(), Desktop.left());
-    QCOMPARE(Wide.frameGeometry().top() - Desktop.top(),
-             (Desktop.height() - Wide.frameGeometry().height()) / 2);
+    QWidget* Window = WindowOf(Wide);
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window));
+    QCOMPARE(Window->frameGeometry().left(), Desktop.left());
+    QCOMPARE(Window->frameGeometry().top() - Desktop.top(),
+             (Desktop.height() - Window->frameGeometry().height()) / 2);
 }
 
 void LayoutTest::ControlsHaveAccessibleNames()
 {
     const auto W = ShowFreshWindow();
-    QCOMPARE(W->RG->accessibleName(), QStringLiteral("Опция"));
-    QCOMPARE(W->RG->Button(3)->accessibleName(), QStringLiteral("НОД + НОК"));
-    QCOMPARE(W->L1->accessibleName(), QStringLiteral("L1"));
-    QCOMPARE(W->L2->accessibleName(), QStringLiteral("L2"));
-    QCOMPARE(W->Button1->accessibleName(), QStringLiteral("Ok"));
-    QCOMPARE(W->Memo1->accessibleName(), QStringLiteral("Результат:"));
+    QCOMPARE(WidgetOf(*W->RG)->accessibleName(), QtText(WindowCases::GroupCaption));
+    QCOMPARE(OptionButton(*W->RG, 3)->accessibleName(), QStringLiteral("НОД + НОК"));
+    QCOMPARE(WidgetOf(*W->L1)->accessibleName(), QStringLiteral("L1"));
+    QCOMPARE(WidgetOf(*W->L2)->accessibleName(), QStringLiteral("L2"));
+    QCOMPARE(WidgetOf(*W->Button1)->accessibleName(), QStringLiteral("Ok"));
+    QCOMPARE(WidgetOf(*W->Memo1)->accessibleName(), QtText(WindowCases::ResultCaption));
+    QCOMPARE(WidgetOf(*W->L1)->accessibleDescription(), QtText(WindowCases::FirstFieldDescription));
+    QCOMPARE(WidgetOf(*W->L2)->accessibleDescription(),
+             QtText(WindowCases::SecondFieldDescription));
 }
 
 // The controls are built with the window's font as the application's for a moment; afterwards
@@ -228,13 +255,12 @@ void LayoutTest::ControlsTakeTheWindowFontAndTheApplicationKeepsItsOwn()
 {
     const QFont Before = QGuiApplication::font();
     const auto W = ShowFreshWindow();
+    const QFont WindowFont = WindowOf(*W)->font();
     QCOMPARE(QGuiApplication::font(), Before);
-    QVERIFY(W->font() != Before);
-    for (const QWidget* Control : {static_cast<QWidget*>(W->L1), static_cast<QWidget*>(W->L2),
-                                   static_cast<QWidget*>(W->Memo1), static_cast<QWidget*>(W->RG),
-                                   static_cast<QWidget*>(W->Button1)})
-        QCOMPARE(Control->font(), W->font());
-    QCOMPARE(W->Memo1->document()->defaultFont(), W->font());
+    QVERIFY(WindowFont != Before);
+    for (const char* Name : {"L1", "L2", "Memo1", "RG", "Button1"})
+        QCOMPARE(ControlNamed(*W, Name)->font(), WindowFont);
+    QCOMPARE(WidgetOf(*W->Memo1)->document()->defaultFont(), WindowFont);
 }
 
 NODNOK_WINDOW_TEST_MAIN(LayoutTest)

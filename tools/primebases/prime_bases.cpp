@@ -34,17 +34,6 @@ unsigned ThreadCount()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-bool HasPrimeFactorUpTo61(std::uint32_t N)
-{
-    constexpr std::uint32_t OddSmallPrimes[] = {3,  5,  7,  11, 13, 17, 19, 23, 29,
-                                                31, 37, 41, 43, 47, 53, 59, 61};
-    for (const std::uint32_t P : OddSmallPrimes) {
-        if (N % P == 0)
-            return true;
-    }
-    return false;
-}
-
 // Calls Visit(N, IsPrime) for every odd N in [First, End) without a prime factor up to 61,
 // chunks shared out among the threads; primality from the reference sieve.
 void ForEachCandidate(std::uint64_t End, const std::function<void(std::uint32_t, bool)>& Visit)
@@ -59,7 +48,7 @@ void ForEachCandidate(std::uint64_t End, const std::function<void(std::uint32_t,
             const std::uint64_t High = std::min(Low + ChunkSpan, End);
             for (std::uint64_t N = Low; N < High; N += 2) {
                 const auto Candidate = static_cast<std::uint32_t>(N);
-                if (!HasPrimeFactorUpTo61(Candidate))
+                if (!HasPrimeFactorUpTo(Candidate, 61))
                     Visit(Candidate, Sieve.IsPrime(N));
             }
         }

@@ -1,11 +1,13 @@
-// Checks Factorize on every value from 1 to 2^31 (the magnitude of -2147483648), or on a sample,
-// against the reference sieve of Eratosthenes, on all hardware threads, with each trial-division
-// kernel the processor runs in turn. Exits 1 on any wrong factorisation.
+// Checks Factorize on every magnitude from 0 to 2^31 (that of -2147483648), through the Integers
+// 0 to -2147483648, or on a sample, against the reference sieve of Eratosthenes, on all hardware
+// threads, with each trial-division kernel the processor runs in turn. Exits 1 on any wrong
+// factorisation.
+//
 // Usage: factorize_wholerange [--every K] [--kernel NAME] [--threads T]
 //   K > 1 checks 1, 1 + K, 1 + 2K, ... and every value of the lowest and the highest 2^17,
 //   which cover the cofactors just above each table bound and the top end.
-//   NAME (portable, sse2, sse4.1, avx2) checks with that kernel only; T threads instead of one
-//   per hardware thread.
+//   NAME (portable, sse2, sse4.1, avx2) checks with that kernel only, and "chosen" with the one
+//   Factorize chooses on this processor; T threads instead of one per hardware thread.
 
 #include "factorizationcheck.h"
 #include "kernels.h"
@@ -84,7 +86,8 @@ private:
         std::uint64_t Count = 0;
         for (std::uint64_t N = C.First; N <= C.Last; N += C.Step, ++Count) {
             const auto Value = static_cast<std::uint32_t>(N);
-            const int Factors = Factorize(Value, Table);
+            const int Factors =
+                Factorize(static_cast<std::int32_t>(-static_cast<std::int64_t>(N)), Table);
             const std::string Fault = FactorizationFault(Value, Table, Factors, FSieve);
             if (!Fault.empty())
                 Report(Value, Fault);
@@ -136,6 +139,8 @@ bool ParseOptions(int Argc, char** Argv, Options& O)
         const std::string Value = Argv[I + 1];
         if (Name == "--every") {
             O.Every = std::strtoull(Value.c_str(), nullptr, 10);
+        } else if (Name == "--kernel" && Value == "chosen") {
+            O.Kernels = {NumberDetail::KernelInUse()};
         } else if (Name == "--kernel") {
             const auto Named = std::find_if(O.Kernels.begin(), O.Kernels.end(), [&](auto K) {
                 return NumberDetail::KernelName(K) == Value;
@@ -158,9 +163,10 @@ int main(int Argc, char** Argv)
 {
     Options O;
     if (!ParseOptions(Argc, Argv, O)) {
-        std::fprintf(
-            stderr, "usage: %s [--every K] [--kernel NAME] [--threads T]   (K, T >= 1; NAME one of",
-            Argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--every K] [--kernel NAME] [--threads T]   (K, T >= 1; NAME "
+                     "chosen or one of",
+                     Argv[0]);
         for (const auto K : NumberDetail::SupportedKernels())
             std::fprintf(stderr, " %s", std::string(NumberDetail::KernelName(K)).c_str());
         std::fprintf(stderr, ")\n");

@@ -1,0 +1,92 @@
+#include "detail/application.h"
+
+#include "accessibility.h"
+#include "detail/displayopening.h"
+#include "detail/exceptionbox.h"
+#include "detail/form.h"
+#include "windowrules.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+
+// The program's main icon, XPM lines that every program linking the window layer provides
+// (app/mainicon.cpp).
+extern const char* const MAINICON[];
+
+// The window is placed by the program itself (centred at first show), which only X11 lets a
+// client do, so an X server is preferred wherever there is one, XWayland included, and Wayland
+// is tried after it where there is a compositor too. Without DISPLAY the choice is left to Qt;
+// QT_QPA_PLATFORM, when set, decides as always.
+TApplication::TImpl::TQtArguments::TQtArguments(char* ProgramName)
+    : Platforms(PlatformsToTry().toUtf8())
+{
+    static char NoName[] = "";
+    static char PlatformOption[] = "-platform";
+    Values.push_back(ProgramName ? ProgramName : NoName);
+    if (!Platforms.isEmpty()) {
+        Values.push_back(PlatformOption);
+        Values.push_back(Platforms.data());
+    }
+    Count = static_cast<int>(Values.size());
+    Values.push_back(nullptr);
+}
+
+TApplication::TImpl::TImpl(char* ProgramName)
+    : QtArguments(ProgramName), DisplayOpening(QtArguments.Values[0]),
+      QtApplication(QtArguments.Count, QtArguments.Values.data()),
+      Title(
+          WindowRules::TitleFromProgramFile(QCoreApplication::applicationFilePath().toStdString()))
+{
+    DisplayOpening.Opened();
+}
+
+TApplication::TApplication(int& Argc, char** Argv)
+    : FImpl(std::make_unique<TImpl>(Argc > 0 ? Argv[0] : nullptr))
+{
+    Application = this;
+    QGuiApplication::setDesktopFileName(QStringLiteral(NODNOK_APP_ID));
+    InstallAccessibility();
+}
+
+TApplication::~TApplication()
+{
+    FForms.clear();
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    QApplication::setWindowIcon(QIcon(QPixmap(MAINICON)));
+}
+
+int TApplication::Run()
+{
+    if (FForms.empty())
+        return 0;
+    FForms.front()->Impl().Window.show();
+    return QApplication::exec();
+}
+
+const std::string& TApplication::Title() const
+{
+    return FImpl->Title;
+}
+
+// While the box is open no other window takes input; afterwards the window that was
+// active is active again, with the focus where it was. The box belongs to the application,
+// not to a form; on X11 and Wayland the application's box is transient for the window that
+// was active, so that it stays above that window and is never minimised or hidden alone.
+void TApplication::ShowException(const std::exception& E)
+{
+    const QPointer<QWidget> ActiveWindow = QApplication::activeWindow();
+    const QPointer<QWidget> Focus = QApplication::focusWidget();
+    TExceptionBox Box(FImpl->Title, WindowRules::MessageOf(E));
+    QWidget* MainWindow = FForms.empty() ? nullptr : &FForms.front()->Impl().Window;
+    Box.SetTransientFor(ActiveWindow ? ActiveWindow.data() : MainWindow);
+    Box.exec();
+    if (ActiveWindow)
+        ActiveWindow->activateWindow();
+    if (Focus)
+        Focus->setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -1,0 +1,38 @@
+#include "detail/labelededit.h"
+
+#include "detail/form.h"
+#include "detail/label.h"
+#include "detail/steadycursor.h"
+
+#include <limits>
+
+TLabeledLineEdit::TLabeledLineEdit(TForm& Owner, const TBounds& Bounds, const std::string& Caption)
+    : QLineEdit((TFormFontScope(Owner.Impl().Window), &Owner.Impl().Window)),
+      FEditLabel(NewCaptionLabel(Owner.Impl().Window, QString::fromStdString(Caption)))
+{
+    setAccessibleName(FEditLabel->text());
+    setMaxLength(std::numeric_limits<int>::max());
+    KeepCursorSteadyWhileLong(*this);
+    FEditLabel->setBuddy(this);
+    setGeometry(ScaledGeometry(Owner, Bounds));
+    PlaceLabel();
+}
+
+TLabeledLineEdit::~TLabeledLineEdit() = default;
+
+void TLabeledLineEdit::moveEvent(QMoveEvent* Event)
+{
+    QLineEdit::moveEvent(Event);
+    PlaceLabel();
+}
+
+void TLabeledLineEdit::resizeEvent(QResizeEvent* Event)
+{
+    QLineEdit::resizeEvent(Event);
+    PlaceLabel();
+}
+
+void TLabeledLineEdit::PlaceLabel()
+{
+    FEditLabel->move(x(), y() - LabelSpacing - FEditLabel->height());
+}

@@ -1,0 +1,52 @@
+#include "detail/impl.h"
+
+namespace {
+
+// A plain push button, never the default one: it runs its handler on a click, on Space (the
+// button's own) and on Enter while it has the focus (which the dialog sends as IDOK or, once the
+// focus has given it the default look, as its own click).
+struct TButtonImpl : TControl::TImpl
+{
+    void Notify(HWND /*From*/, WORD Code) override
+    {
+        if (Code == BN_CLICKED)
+            Click();
+    }
+
+    bool Enter() override
+    {
+        Click();
+        return true;
+    }
+
+    void Click() const
+    {
+        if (OnClick && Application)
+            Application->Dispatch([this] { OnClick(Sender); });
+    }
+
+    TNotifyEvent OnClick;
+    TObject* Sender = nullptr;
+};
+
+std::unique_ptr<TControl::TImpl> NewButton(const TForm& Owner, const TBounds& Bounds,
+                                           const std::string& Caption)
+{
+    auto Impl = std::make_unique<TButtonImpl>();
+    Impl->Handle = Impl->NewWindow(Owner, L"BUTTON", Caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                                   0, Owner.Scale(Bounds));
+    return Impl;
+}
+
+} // namespace
+
+TButton::TButton(TForm& Owner, const TBounds& Bounds, const std::string& Caption)
+    : TControl(Owner, NewButton(Owner, Bounds, Caption))
+{
+    static_cast<TButtonImpl&>(Impl()).Sender = this;
+}
+
+void TButton::SetOnClick(TNotifyEvent Handler)
+{
+    static_cast<TButtonImpl&>(Impl()).OnClick = std::move(Handler);
+}

@@ -1,0 +1,41 @@
+#include "detail/impl.h"
+#include "detail/utf16.h"
+
+TControl::TControl(TForm& Owner, std::unique_ptr<TImpl> Impl)
+    : FOwner(Owner), FImpl(std::move(Impl))
+{
+    FOwner.InsertControl(*this);
+}
+
+TControl::~TControl()
+{
+    FOwner.RemoveControl(*this);
+}
+
+TControl::TImpl::~TImpl()
+{
+    for (HWND Window : Windows)
+        DestroyWindow(Window);
+}
+
+HWND TControl::TImpl::NewWindow(const TForm& Form, const wchar_t* Class, std::string_view Text,
+                                DWORD Style, DWORD ExStyle, const TBounds& Pixels)
+{
+    TForm::TImpl& Owner = Form.Impl();
+    const WORD Id = Owner.NextId++;
+    HWND Window = CreateWindowExW(
+        ExStyle, Class, Utf16(Text).c_str(), WS_CHILD | WS_VISIBLE | Style, Pixels.Left, Pixels.Top,
+        Pixels.Width, Pixels.Height, Owner.Dialog,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Id)), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Owner.Font), FALSE);
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Windows.push_back(Window);
+    return Window;
+}
+
+TControl::TImpl* ControlOf(HWND Window)
+{
+    if (!Window)
+        return nullptr;
+    return reinterpret_cast<TControl::TImpl*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The screen's resolution and the window's frame, through the newest calls the running Windows
+// offers and the older ones where it lacks them.
+
+#include <windows.h>
+
+// Asks for per-monitor resolution (version 2) unless the program's manifest already chose.
+void BecomePerMonitorDpiAware();
+
+// Dots per inch of the monitor the window is on.
+UINT WindowDpi(HWND Window);
+
+// The window's outer size for a client area of Client at Dpi.
+SIZE OuterSize(HWND Window, SIZE Client, UINT Dpi);
+
+// The frame the desktop draws around the window, in screen pixels: without the invisible
+// borders where the desktop compositor reports them.
+RECT FrameBounds(HWND Window);

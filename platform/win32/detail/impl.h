@@ -1,0 +1,70 @@
+#pragma once
+
+// What the Win32 backend keeps behind the face's pointers: the windows of each control, the
+// dialog that holds them, and the application's loop and error box.
+
+#include "controls.h"
+#include "windowrules.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TControl::TImpl
+{
+    TImpl() = default;
+    TImpl(const TImpl&) = delete;
+    TImpl& operator=(const TImpl&) = delete;
+    virtual ~TImpl();
+
+    // A notification (WM_COMMAND) from one of the control's windows.
+    virtual void Notify(HWND /*From*/, WORD /*Code*/) {}
+    // Enter pressed while the control has the focus; whether it ran anything.
+    virtual bool Enter() { return false; }
+    // The background of one of its read-only windows, or null for the dialog's.
+    virtual HBRUSH Background(HDC /*Context*/) { return nullptr; }
+
+    // A child window of the form that belongs to this control and is destroyed with it.
+    HWND NewWindow(const TForm& Form, const wchar_t* Class, std::string_view Text, DWORD Style,
+                   DWORD ExStyle, const TBounds& Pixels);
+
+    HWND Handle = nullptr; // the window that takes the focus and names the control
+    std::vector<HWND> Windows;
+};
+
+struct TForm::TImpl
+{
+    explicit TImpl(const TFormDescription& Description);
+    ~TImpl();
+    TImpl(const TImpl&) = delete;
+    TImpl& operator=(const TImpl&) = delete;
+
+    // Shows the window; the first time centred on the desktop, the focus on the first control.
+    void Show();
+    // The text's size in the window's font.
+    SIZE TextSize(std::string_view Text) const;
+
+    HWND Dialog = nullptr;
+    HFONT Font = nullptr;
+    int TextHeight = 0;
+    int DesignTextHeight = 0;
+    bool ShownBefore = false;
+    WORD NextId = 100; // clear of IDOK and IDCANCEL, which Enter and Esc send
+
+private:
+    void MakeFont(const TFormDescription& Description);
+    void Centre() const;
+};
+
+struct TApplication::TImpl
+{
+    TForm* MainForm = nullptr;
+    std::string Title;
+    HICON LargeIcon = nullptr;
+    HICON SmallIcon = nullptr;
+};
+
+// The control whose window this is, if any.
+TControl::TImpl* ControlOf(HWND Window);

@@ -1,0 +1,182 @@
+#include "detail/dpi.h"
+#include "detail/impl.h"
+#include "detail/utf16.h"
+
+namespace {
+
+constexpr DWORD FixedWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// A dialog of no controls: they are added as the form's controls are created.
+struct alignas(DWORD) TEmptyDialogTemplate
+{
+    DLGTEMPLATE Head{.style = FixedWindowStyle,
+                     .dwExtendedStyle = 0,
+                     .cdit = 0,
+                     .x = 0,
+                     .y = 0,
+                     .cx = 0,
+                     .cy = 0};
+    WORD Menu = 0;
+    WORD Class = 0;
+    WORD Title = 0;
+};
+
+bool IsMainForm(HWND Dialog)
+{
+    const TForm* Main = Application ? Application->Impl().MainForm : nullptr;
+    return Main && Main->Impl().Dialog == Dialog;
+}
+
+// Enter and Esc reach the dialog as IDOK and IDCANCEL from wherever the focus is: neither
+// runs a button or closes the window; Enter goes to the focused control.
+INT_PTR Command(WPARAM Parameter, HWND From)
+{
+    const WORD Id = LOWORD(Parameter);
+    if (Id == IDOK) {
+        if (TControl::TImpl* Focused = ControlOf(GetFocus()))
+            Focused->Enter();
+    } else if (TControl::TImpl* Control = ControlOf(From); Control && Id != IDCANCEL) {
+        Control->Notify(From, HIWORD(Parameter));
+    }
+    return TRUE;
+}
+
+INT_PTR Background(WPARAM Context, HWND From)
+{
+    TControl::TImpl* Control = ControlOf(From);
+    HBRUSH Brush = Control ? Control->Background(reinterpret_cast<HDC>(Context)) : nullptr;
+    return reinterpret_cast<INT_PTR>(Brush);
+}
+
+INT_PTR CALLBACK FormProcedure(HWND Dialog, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    switch (Message) {
+    case WM_INITDIALOG:
+        return FALSE; // the focus is set when the window is first shown
+    case WM_COMMAND:
+        return Command(WParam, reinterpret_cast<HWND>(LParam));
+    case WM_CTLCOLORSTATIC:
+        return Background(WParam, reinterpret_cast<HWND>(LParam));
+    case WM_CLOSE:
+        if (IsMainForm(Dialog))
+            PostQuitMessage(0); // the windows go when the application ends
+        else
+            ShowWindow(Dialog, SW_HIDE);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+TForm::TImpl::TImpl(const TFormDescription& Description)
+    : DesignTextHeight(Description.DesignTextHeight)
+{
+    const TEmptyDialogTemplate Template;
+    Dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &Template.Head, nullptr,
+                                        FormProcedure, 0);
+    SetWindowTextW(Dialog, Utf16(Description.Caption).c_str());
+    MakeFont(Description);
+    SendMessageW(Dialog, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+}
+
+TForm::TImpl::~TImpl()
+{
+    DestroyWindow(Dialog);
+    DeleteObject(Font);
+}
+
+// The font's pixel height is for 96 dots per inch, grown to the monitor's resolution. The
+// window's texts are Cyrillic: asked for in the system's own character set, a Western system
+// would give the Western cut of the face, which shows them as boxes.
+void TForm::TImpl::MakeFont(const TFormDescription& Description)
+{
+    LOGFONTW Face{};
+    Face.lfHeight = -MulDiv(Description.FontPixelHeight, static_cast<int>(WindowDpi(Dialog)), 96);
+    Face.lfWeight = FW_NORMAL;
+    Face.lfCharSet = RUSSIAN_CHARSET;
+    const std::wstring Name = Utf16(Description.FontName);
+    Name.copy(Face.lfFaceName, LF_FACESIZE - 1);
+    Font = CreateFontIndirectW(&Face);
+    HDC Context = GetDC(Dialog);
+    HGDIOBJ Previous = SelectObject(Context, Font);
+    TEXTMETRICW Metrics{};
+    GetTextMetricsW(Context, &Metrics);
+    SelectObject(Context, Previous);
+    ReleaseDC(Dialog, Context);
+    TextHeight = static_cast<int>(Metrics.tmHeight);
+}
+
+SIZE TForm::TImpl::TextSize(std::string_view Text) const
+{
+    const std::wstring Wide = Utf16(Text);
+    HDC Context = GetDC(Dialog);
+    HGDIOBJ Previous = SelectObject(Context, Font);
+    SIZE Size{};
+    GetTextExtentPoint32W(Context, Wide.c_str(), static_cast<int>(Wide.size()), &Size);
+    SelectObject(Context, Previous);
+    ReleaseDC(Dialog, Context);
+    return {Size.cx, TextHeight};
+}
+
+void TForm::TImpl::Show()
+{
+    if (ShownBefore) {
+        ShowWindow(Dialog, SW_SHOW);
+        return;
+    }
+    ShownBefore = true;
+    Centre();
+    ShowWindow(Dialog, SW_SHOW);
+    Centre(); // again, should the frame measure otherwise once it is drawn
+    SendMessageW(Dialog, WM_NEXTDLGCTL,
+                 reinterpret_cast<WPARAM>(GetNextDlgTabItem(Dialog, nullptr, FALSE)), TRUE);
+}
+
+// The outer frame in the middle of all monitors together, never past their top-left corner.
+void TForm::TImpl::Centre() const
+{
+    RECT Window{};
+    GetWindowRect(Dialog, &Window);
+    const RECT Frame = FrameBounds(Dialog);
+    const int Left =
+        WindowRules::CentredStart(GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                  GetSystemMetrics(SM_CXVIRTUALSCREEN), Frame.right - Frame.left);
+    const int Top =
+        WindowRules::CentredStart(GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                  GetSystemMetrics(SM_CYVIRTUALSCREEN), Frame.bottom - Frame.top);
+    SetWindowPos(Dialog, nullptr, Left - (Frame.left - Window.left), Top - (Frame.top - Window.top),
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TForm::TForm(const TFormDescription& Description) : FImpl(std::make_unique<TImpl>(Description))
+{
+    const SIZE Outer =
+        OuterSize(FImpl->Dialog, {Scale(Description.ClientWidth), Scale(Description.ClientHeight)},
+                  WindowDpi(FImpl->Dialog));
+    SetWindowPos(FImpl->Dialog, nullptr, 0, 0, Outer.cx, Outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (Application && Application->Impl().LargeIcon) {
+        SendMessageW(FImpl->Dialog, WM_SETICON, ICON_BIG,
+                     reinterpret_cast<LPARAM>(Application->Impl().LargeIcon));
+        SendMessageW(FImpl->Dialog, WM_SETICON, ICON_SMALL,
+                     reinterpret_cast<LPARAM>(Application->Impl().SmallIcon));
+    }
+}
+
+TForm::~TForm()
+{
+    while (!FControls.empty())
+        delete FControls.back();
+}
+
+int TForm::TextHeight() const
+{
+    return FImpl->TextHeight;
+}
+
+int TForm::Scale(int DesignPixels) const
+{
+    return WindowRules::ScaleByTextHeight(DesignPixels, FImpl->TextHeight, FImpl->DesignTextHeight);
+}

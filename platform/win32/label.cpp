@@ -1,0 +1,28 @@
+#include "detail/impl.h"
+
+namespace {
+
+std::unique_ptr<TControl::TImpl> NewLabel(const TForm& Owner, int Left, int Top,
+                                          const std::string& Caption)
+{
+    auto Impl = std::make_unique<TControl::TImpl>();
+    const SIZE Size = Owner.Impl().TextSize(Caption);
+    Impl->Handle = Impl->NewWindow(Owner, L"STATIC", Caption, SS_LEFT | SS_NOPREFIX, 0,
+                                   {Owner.Scale(Left), Owner.Scale(Top), Size.cx, Size.cy});
+    return Impl;
+}
+
+} // namespace
+
+TLabel::TLabel(TForm& Owner, int Left, int Top, const std::string& Caption)
+    : TControl(Owner, NewLabel(Owner, Left, Top, Caption))
+{
+}
+
+// Screen readers name a control by the static text just before it among its siblings.
+void TLabel::SetFocusControl(TControl& Control)
+{
+    HWND Before = GetWindow(Control.Impl().Handle, GW_HWNDPREV);
+    SetWindowPos(Impl().Handle, Before ? Before : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}

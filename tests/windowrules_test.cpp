@@ -1,0 +1,166 @@
+#include "windowcases.h"
+#include "windowrules.h"
+
+#include "sysutils.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+// How a failed row shows a rectangle.
+std::ostream& operator<<(std::ostream& Out, const TRect& R);
+std::ostream& operator<<(std::ostream& Out, const TRect& R)
+{
+    return Out << '(' << R.Left << ", " << R.Top << ", " << R.Width << " x " << R.Height << ')';
+}
+
+namespace {
+
+using namespace WindowRules;
+
+struct TTextCase
+{
+    std::string Given;
+    std::string Expected;
+};
+
+TEST(WindowRulesTest, AFullStopIsAddedAfterCharactersAboveIt)
+{
+    const TTextCase Cases[] = {
+        {"", ""},           {"value", "value."},
+        {"12", "12."},      {"a/", "a/."}, // '/' is 47, one above the full stop
+        {"done.", "done."}, {"a ", "a "},
+        {"'a'", "'a'"},     {"a\"", "a\""},
+        {"(a)", "(a)"},     {"a,", "a,"},
+        {"a-", "a-"},       {"ошибка", "ошибка."},
+        {"a\t", "a\t"},     {std::string("a\0", 2), std::string("a\0", 2)},
+        {"a~", "a~."},
+    };
+    for (const auto& [Message, Shown] : Cases)
+        EXPECT_EQ(WithFullStop(Message), Shown) << '"' << Message << '"';
+}
+
+TEST(WindowRulesTest, TheMessageIsWholeWhereTheExceptionKeepsItAsAString)
+{
+    const std::string WithNul("1\0002 is wrong", 12);
+    EXPECT_EQ(MessageOf(EConvertError(WithNul)), WithNul);
+    EXPECT_EQ(MessageOf(Exception("plain")), "plain");
+    EXPECT_EQ(MessageOf(std::runtime_error("from the library")), "from the library");
+    EXPECT_EQ(MessageOf(std::runtime_error(WithNul)), "1");
+}
+
+TEST(WindowRulesTest, TitleComesFromTheProgramFile)
+{
+    const TTextCase Cases[] = {
+        {"/usr/bin/nodnok", "nodnok"},
+        {"/opt/NodNok", "Nodnok"},
+        {"/opt/bin/NODNOK.EXE", "Nodnok"},
+        {"/x/my.prog.bin", "my"},
+        {"build/app/nodnok", "nodnok"},
+        {"/opt/.hidden", ""},
+        {"nodnok", "nodnok"},
+        {R"(C:\Program Files\nodnok\NODNOK.EXE)", "Nodnok"},
+        {R"(C:\dir.d\Prog)", "Prog"},
+        {"/opt/dir.d/NODNOK", "Nodnok"},
+        {"/opt/ПРОГРАММА.exe", "ПРОГРАММА"},
+        {"/opt/AB-ÄB_1.bin", "Ab-Äb_1"},
+    };
+    for (const auto& [Path, Title] : Cases)
+        EXPECT_EQ(TitleFromProgramFile(Path), Title) << Path;
+}
+
+TEST(WindowRulesTest, TheClipboardTextFramesCaptionTextAndButton)
+{
+    const std::string Rule(27, '-');
+    EXPECT_EQ(MessageBoxClipboardText("Nodnok", "'x' is wrong.", "OK", "\n"),
+              Rule + "\nNodnok\n" + Rule + "\n'x' is wrong.\n" + Rule + "\nOK   \n" + Rule + "\n");
+    EXPECT_EQ(MessageBoxClipboardText("", "a\nb", "OK", "\r\n"),
+              Rule + "\r\n\r\n" + Rule + "\r\na\nb\r\n" + Rule + "\r\nOK   \r\n" + Rule + "\r\n");
+}
+
+TEST(WindowRulesTest, ScalingRoundsToNearest)
+{
+    struct TScaleCase
+    {
+        int Pixels;
+        int TextHeight;
+        int DesignTextHeight;
+        int Scaled;
+    };
+    const TScaleCase Cases[] = {
+        {0, 15, 13, 0},     {1, 15, 13, 1}, {6, 15, 13, 7},    {406, 15, 13, 468},
+        {239, 15, 13, 276}, {3, 1, 2, 2},   {1, 1, 2, 1},      {1, 1, 3, 0},
+        {105, 26, 13, 210}, {7, 13, 13, 7}, {100, 10, 13, 77},
+    };
+    for (const auto& [Pixels, TextHeight, Design, Scaled] : Cases)
+        EXPECT_EQ(ScaleByTextHeight(Pixels, TextHeight, Design), Scaled)
+            << Pixels << " at " << TextHeight << "/" << Design;
+}
+
+TEST(WindowRulesTest, TheWindowsLayoutScalesFromItsDesign)
+{
+    const WindowCases::TLayout& Design = WindowCases::Layouts.front();
+    for (const WindowCases::TLayout& Layout : WindowCases::Layouts) {
+        SCOPED_TRACE(Layout.TextHeight);
+        const auto Scale = [&Layout](int Pixels) {
+            return ScaleByTextHeight(Pixels, Layout.TextHeight, WindowCases::DesignTextHeight);
+        };
+        const auto ScaleRect = [&Scale](const TRect& R) {
+            return TRect{Scale(R.Left), Scale(R.Top), Scale(R.Width), Scale(R.Height)};
+        };
+        EXPECT_EQ(Scale(Design.ClientWidth), Layout.ClientWidth);
+        EXPECT_EQ(Scale(Design.ClientHeight), Layout.ClientHeight);
+        EXPECT_EQ(ScaleRect(Design.RG), Layout.RG);
+        EXPECT_EQ(ScaleRect(Design.L1), Layout.L1);
+        EXPECT_EQ(ScaleRect(Design.L2), Layout.L2);
+        EXPECT_EQ(ScaleRect(Design.Button1), Layout.Button1);
+        EXPECT_EQ(ScaleRect(Design.Memo1), Layout.Memo1);
+        EXPECT_EQ(Scale(Design.Label1.Left), Layout.Label1.Left);
+        EXPECT_EQ(Scale(Design.Label1.Top), Layout.Label1.Top);
+    }
+}
+
+TEST(WindowRulesTest, OptionsFillTheirCellsColumnByColumn)
+{
+    for (const WindowCases::TLayout& Layout : WindowCases::Layouts) {
+        for (int K = 0; K < 4; ++K)
+            EXPECT_EQ(OptionCell(K, 4, 2, Layout.RG.Width, Layout.RG.Height, Layout.TextHeight),
+                      Layout.Options[static_cast<std::size_t>(K)])
+                << "option " << K << " at text height " << Layout.TextHeight;
+    }
+}
+
+TEST(WindowRulesTest, OptionCellsOfOtherGroups)
+{
+    struct TCellCase
+    {
+        int Index, Count, Columns, GroupWidth, GroupHeight, TextHeight;
+        TRect Cell;
+    };
+    const TCellCase Cases[] = {
+        // One column of three: rows of (60 - 13 - 5) / 3 = 14, nothing left over.
+        {0, 3, 1, 110, 60, 13, {8, 14, 100, 14}},
+        {2, 3, 1, 110, 60, 13, {8, 42, 100, 14}},
+        // Three columns of five options: two to a column, the last column half full.
+        {4, 5, 3, 100, 50, 13, {68, 14, 30, 16}},
+        // Four rows of (58 - 10 - 5) / 4 = 10, a remainder of 3: 1 above the rows.
+        {1, 4, 1, 50, 58, 10, {8, 22, 40, 10}},
+        // More columns than options: one option to a column.
+        {1, 2, 4, 90, 40, 13, {28, 14, 20, 22}},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(
+            OptionCell(C.Index, C.Count, C.Columns, C.GroupWidth, C.GroupHeight, C.TextHeight),
+            C.Cell)
+            << "option " << C.Index << " of " << C.Count << " in " << C.Columns << " columns";
+}
+
+TEST(WindowRulesTest, TheFrameIsCentredOnTheDesktop)
+{
+    for (const WindowCases::TCentringCase& C : WindowCases::CentringCases)
+        EXPECT_EQ(CentredStart(C.DesktopStart, C.DesktopLength, C.FrameLength), C.FrameStart)
+            << C.Name;
+}
+
+} // namespace
