@@ -73,6 +73,7 @@ void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex
     std::string Line;
     Line.reserve(64);
 
+    const TStringsUpdate Update(Lines); // a list on screen lays its new lines out once
     Lines.Clear();
     if (!Text1.empty())
         AppendFactorLine(Text1, Number1, Line, Lines);

@@ -171,6 +171,29 @@ TEST(OkCommandSteps, SameLinesAndErrorAsTheLiteralStepsOnEveryPairOfTexts)
     }
 }
 
+// A list on screen shows its lines only at EndUpdate: it must come, once, after the last line,
+// also when a conversion error ends the command.
+class TRecordedLines : public TStrings
+{
+public:
+    void Clear() override { Calls.push_back("Clear"); }
+    void Add(const std::string& S) override { Calls.push_back("Add " + S); }
+    void BeginUpdate() override { Calls.push_back("BeginUpdate"); }
+    void EndUpdate() override { Calls.push_back("EndUpdate"); }
+    std::vector<std::string> Calls;
+};
+
+TEST(OkCommandUpdate, OneUpdateAroundAllChangesAlsoWhenAConversionFails)
+{
+    TRecordedLines Done;
+    OkCommand("12", "18", roNod, Done);
+    EXPECT_EQ(Done.Calls, (Lines{"BeginUpdate", "Clear", "Add " + F12, "Add " + F18, "Add NOD=6",
+                                 "EndUpdate"}));
+    TRecordedLines Failed;
+    EXPECT_THROW(OkCommand("12", "abc", roNod, Failed), EConvertError);
+    EXPECT_EQ(Failed.Calls, (Lines{"BeginUpdate", "Clear", "Add " + F12, "EndUpdate"}));
+}
+
 TEST(OkCommandResults, GcdAndLcmMatchTheStandardLibraryOnRandomPairs)
 {
     std::mt19937 Random(2212);
