@@ -1,12 +1,12 @@
 #include "detail/application.h"
 
 #include "accessibility.h"
+#include "detail/desktopicon.h"
 #include "detail/displayopening.h"
 #include "detail/exceptionbox.h"
 #include "detail/form.h"
 #include "windowrules.h"
 
-#include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 
@@ -57,7 +57,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    QApplication::setWindowIcon(QIcon(QPixmap(MAINICON)));
+    QApplication::setWindowIcon(InDesktopSizes(QPixmap(MAINICON)));
 }
 
 int TApplication::Run()

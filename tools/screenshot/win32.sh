@@ -12,8 +12,7 @@ mkdir -p "$out"
 
 new_session
 start_xvfb 1280x1024
-openbox >"$work/wm.log" 2>&1 &
-started_pids+=($!)
+start_window_manager openbox
 wine_prefix_use "$work"
 trap 'wine_prefix_stop; end_session' EXIT
 wine_prefix_make
@@ -47,7 +46,7 @@ picture "$window" "$out/window-$dpi.png"
 xdotool key --window "$window" shift+Tab
 xdotool type --window "$window" x
 xdotool key --window "$window" Tab Return
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^nodnok$' | head -n1)
+timeout 10 xdotool search --sync --onlyvisible --name '^nodnok$' >/dev/null
 settle
 picture "$window" "$out/errorbox-$dpi.png"
-xdotool key --window "$box" Return
+xdotool key Return # the box has the focus
