@@ -4,6 +4,7 @@
 // and the fuzz targets check the factoriser against. Nothing here shares code with number/.
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 // Primality of every number up to a limit (at most 2^32) by the sieve of Eratosthenes, one bit
@@ -40,6 +41,9 @@ struct TPrimePower
 
     friend bool operator==(const TPrimePower&, const TPrimePower&) = default;
 };
+
+// "p^e", so that a failed comparison in a test reads as a factorisation.
+std::ostream& operator<<(std::ostream& Out, const TPrimePower& Power);
 
 // The distinct primes of N in ascending order with their multiplicities, by dividing out every
 // prime up to the square root of what is left; empty for 0 and 1.

@@ -77,3 +77,8 @@ std::vector<TPrimePower> FactorByTrialDivision(std::uint32_t N)
         Factors.push_back({N, 1});
     return Factors;
 }
+
+std::ostream& operator<<(std::ostream& Out, const TPrimePower& Power)
+{
+    return Out << Power.Prime << '^' << Power.Exponent;
+}

@@ -209,7 +209,7 @@ template <class Lanes> LaneRoutines RoutinesOf(std::string Name, bool Supported)
             LargePrimeFactor<Lanes>};
 }
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
 // The eight-lane routines compiled for AVX2, as the factoriser's AVX2 kernel has them.
 using Avx2Lanes = VectorLanes<Avx2Signs>;
 
@@ -257,8 +257,8 @@ Avx2AnyDividesEither(std::uint32_t N, const std::uint32_t* Low, std::uint32_t Lo
 std::vector<LaneRoutines> AllLaneRoutines()
 {
     std::vector<LaneRoutines> All{RoutinesOf<PortableLanes>("Portable", true)};
-#if defined(__x86_64__)
-    All.push_back(RoutinesOf<VectorLanes<SseSigns>>("Sse", true));
+#if defined(__x86_64__) || defined(__i386__)
+    All.push_back(RoutinesOf<VectorLanes<SseSigns>>("Sse", __builtin_cpu_supports("sse2") != 0));
     All.push_back({"Avx2", __builtin_cpu_supports("avx2") != 0, Avx2DividingLanes,
                    Avx2DividingLanesBelow, Avx2AnyDividesBelow, Avx2AnyDividesEither, Avx2Probe,
                    Avx2LargePrimeFactor});

@@ -35,6 +35,31 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
 }
 
+# Starts the window manager WM on the display and waits until it has taken the screen. kwin
+# needs a session bus; i3 is given a configuration of its own (without one it asks the user),
+# in which Alt+F4 closes a window as elsewhere.
+# Each keeps its settings in the scratch folder, not in the user's home.
+start_window_manager() {
+    local wm=$1
+    command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
+    mkdir -p "$work/home"
+    case $wm in
+    kwin_x11) set -- dbus-run-session -- kwin_x11 --replace ;;
+    i3)
+        printf '# i3 config file (v4)\nbindsym Mod1+F4 kill\n' >"$work/i3.config"
+        set -- i3 -c "$work/i3.config"
+        ;;
+    *) set -- "$wm" ;;
+    esac
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$@" >"$work/wm.log" 2>&1 &
+    started_pids+=($!)
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "$wm did not start: $(cat "$work/wm.log")"
+}
+
 # Fails unless Qt's Wayland platform is installed.
 require_qt_wayland() {
     local plugins

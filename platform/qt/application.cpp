@@ -1,13 +1,12 @@
 #include "detail/application.h"
 
 #include "accessibility.h"
+#include "detail/desktopicon.h"
 #include "detail/displayopening.h"
 #include "detail/exceptionbox.h"
 #include "detail/form.h"
-#include "detail/memo.h"
 #include "windowrules.h"
 
-#include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 
@@ -58,7 +57,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    QApplication::setWindowIcon(QIcon(QPixmap(MAINICON)));
+    QApplication::setWindowIcon(InDesktopSizes(QPixmap(MAINICON)));
 }
 
 int TApplication::Run()
@@ -80,7 +79,6 @@ const std::string& TApplication::Title() const
 // was active, so that it stays above that window and is never minimised or hidden alone.
 void TApplication::ShowException(const std::exception& E)
 {
-    TBatchedLineEdits::Finish(); // the lines that stand are shown behind the box
     const QPointer<QWidget> ActiveWindow = QApplication::activeWindow();
     const QPointer<QWidget> Focus = QApplication::focusWidget();
     TExceptionBox Box(FImpl->Title, WindowRules::MessageOf(E));

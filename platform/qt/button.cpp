@@ -1,7 +1,6 @@
 #include "detail/button.h"
 
 #include "detail/form.h"
-#include "detail/memo.h"
 
 #include <QKeyEvent>
 
@@ -24,11 +23,8 @@ void TCommandButton::keyPressEvent(QKeyEvent* Event)
     QPushButton::keyPressEvent(Event);
 }
 
-// The lines the handler writes are laid out and drawn once it is done.
 void TCommandButton::Click()
 {
-    if (FOnClick) {
-        const TBatchedLineEdits OneLayout;
+    if (FOnClick)
         Application->Dispatch(FOnClick);
-    }
 }

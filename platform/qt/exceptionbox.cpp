@@ -115,6 +115,19 @@ void TExceptionBox::keyPressEvent(QKeyEvent* Event)
     QMessageBox::keyPressEvent(Event);
 }
 
+// Centred on the window it belongs to, or on the desktop without one.
+void TExceptionBox::setVisible(bool Visible)
+{
+    if (!Visible || FShownBefore) {
+        QMessageBox::setVisible(Visible);
+        return;
+    }
+    FShownBefore = true;
+    winId();
+    ShowFirstTime(*this, windowHandle()->transientParent(),
+                  [this] { QMessageBox::setVisible(true); });
+}
+
 void TExceptionBox::showEvent(QShowEvent* Event)
 {
     FitMessageView();

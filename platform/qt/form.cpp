@@ -1,11 +1,8 @@
 #include "detail/form.h"
 
 #include "detail/fixedwindow.h"
-#include "detail/windowsystem.h"
-#include "windowrules.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -43,38 +40,15 @@ TFormWindow::TFormWindow(const TFormDescription& Description)
     setAutoFillBackground(true);
 }
 
-void TFormWindow::showEvent(QShowEvent* Event)
+// The first show centres the window; later ones leave it where it is.
+void TFormWindow::setVisible(bool Visible)
 {
-    QWidget::showEvent(Event);
-    if (!FShownBefore) {
-        FShownBefore = true;
-        KeepFixedSize(*this, true);
-        CentreOnDesktop();
+    if (!Visible || FShownBefore) {
+        QWidget::setVisible(Visible);
+        return;
     }
-}
-
-// The frame around the client area. The window is not mapped yet, so the window system is
-// asked for the frame it will add where it can tell; elsewhere Qt knows it (or there is none).
-QMargins TFormWindow::FrameMargins() const
-{
-    const QMargins Asked = WindowSystem::RequestFrameExtents(windowHandle());
-    if (!Asked.isNull())
-        return Asked;
-    const QRect Frame = frameGeometry();
-    const QRect Client = geometry();
-    return {Client.left() - Frame.left(), Client.top() - Frame.top(),
-            Frame.right() - Client.right(), Frame.bottom() - Client.bottom()};
-}
-
-// Centres the outer frame on all screens together, never past the desktop's top-left corner.
-// The client area is placed, so that the window manager keeps it where it is put.
-void TFormWindow::CentreOnDesktop()
-{
-    const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QMargins Frame = FrameMargins();
-    const QSize Outer = size().grownBy(Frame);
-    const QPoint FrameTopLeft(
-        WindowRules::CentredStart(Desktop.left(), Desktop.width(), Outer.width()),
-        WindowRules::CentredStart(Desktop.top(), Desktop.height(), Outer.height()));
-    setGeometry(QRect(FrameTopLeft + QPoint(Frame.left(), Frame.top()), size()));
+    FShownBefore = true;
+    winId();
+    KeepFixedSize(*this, true);
+    ShowFirstTime(*this, nullptr, [this] { QWidget::setVisible(true); });
 }

@@ -5,21 +5,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
 constexpr int LongestShapedLine = 10000;
 
-int BatchDepth = 0;
-std::vector<TMemoEdit::TMemoLines*> OpenEdits; // lists with changes not yet laid out
-
 // Every block laid out now, before the list is drawn: the scroll bar takes its size from the
-// lines' layout, and would otherwise change again while the list is drawn.
+// lines' layout, and would otherwise change again while the list is drawn, and be drawn twice.
 void LayOut(const QTextDocument& Document)
 {
     QAbstractTextDocumentLayout& Layout = *Document.documentLayout();
@@ -33,6 +28,8 @@ TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
     : QPlainTextEdit((TFormFontScope(Owner.Impl().Window), &Owner.Impl().Window)), FLines(*this)
 {
     setReadOnly(true);
+    // Nothing can be undone in a read-only list; a refill would only fill the undo stack.
+    setUndoRedoEnabled(false);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -42,58 +39,55 @@ TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
     setGeometry(ScaledGeometry(Owner, Bounds));
 }
 
-// Nothing can be undone in a read-only list: without an undo stack the removed lines are not
-// kept.
-TMemoEdit::TMemoLines::TMemoLines(QPlainTextEdit& Edit) : FEdit(Edit), FCursor(Edit.document())
-{
-    Edit.document()->setUndoRedoEnabled(false);
-}
-
-TMemoEdit::TMemoLines::~TMemoLines()
-{
-    OpenEdits.erase(std::remove(OpenEdits.begin(), OpenEdits.end(), this), OpenEdits.end());
-}
-
+// Outside an update, clear() resets the document, which lays out and draws the empty list at once.
+// In an update the text is removed within the edit, so that the list is laid out once, with its
+// new lines, and the scroll bar, whose range ends as it was, is not drawn again.
 void TMemoEdit::TMemoLines::Clear()
 {
-    BeginEdit();
-    FCursor.select(QTextCursor::Document);
-    FCursor.removeSelectedText();
+    if (FUpdates == 0) {
+        FEdit.clear();
+        return;
+    }
+    QTextCursor All(FEdit.document());
+    All.select(QTextCursor::Document);
+    All.removeSelectedText();
+    FClearedInUpdate = true;
 }
 
 void TMemoEdit::TMemoLines::Add(const std::string& S)
 {
-    BeginEdit();
-    FCursor.movePosition(QTextCursor::End);
-    FCursor.insertText(QString::fromStdString(S) + QLatin1Char('\n'));
+    QTextCursor End(FEdit.document());
+    End.movePosition(QTextCursor::End);
+    End.insertText(QString::fromStdString(S) + QLatin1Char('\n'));
     // The line keeps the glyphs shaped for its layout, and is drawn without shaping them again;
     // a huge line is shaped where it is drawn rather than held shaped in memory whole.
-    const QTextBlock Line = FCursor.block().previous();
+    const QTextBlock Line = End.block().previous();
     Line.layout()->setCacheEnabled(Line.length() <= LongestShapedLine);
 }
 
-// While the lines change, the scroll bar passes through other sizes; it is drawn again at the
-// end only when it then shows something else.
-void TMemoEdit::TMemoLines::BeginEdit()
+// While the lines change, the scroll bar passes through other sizes and is not drawn.
+void TMemoEdit::TMemoLines::BeginUpdate()
 {
-    if (BatchDepth == 0 || FEditing)
+    if (FUpdates++ > 0)
         return;
-    FEditing = true;
-    QScrollBar& Bar = *FEdit.verticalScrollBar();
     FBarBefore = BarState();
-    Bar.setAttribute(Qt::WA_UpdatesDisabled);
-    FCursor.beginEditBlock();
-    OpenEdits.push_back(this);
+    FEdit.verticalScrollBar()->setAttribute(Qt::WA_UpdatesDisabled);
+    QTextCursor(FEdit.document()).beginEditBlock();
 }
 
-void TMemoEdit::TMemoLines::EndEdit()
+// The document is laid out once, with all its new lines. A list emptied in the update shows its
+// first line at the top, as clear() leaves it; its cursor went where clear() and the Adds put it,
+// after the first line. The scroll bar is drawn again when it shows something else than before.
+void TMemoEdit::TMemoLines::EndUpdate()
 {
-    if (!FEditing)
+    if (--FUpdates > 0)
         return;
-    FEditing = false;
-    FCursor.endEditBlock();
-    LayOut(*FCursor.document());
+    QTextCursor(FEdit.document()).endEditBlock();
+    LayOut(*FEdit.document());
     QScrollBar& Bar = *FEdit.verticalScrollBar();
+    if (FClearedInUpdate)
+        Bar.setValue(0);
+    FClearedInUpdate = false;
     Bar.setAttribute(Qt::WA_UpdatesDisabled, false);
     if (BarState() != FBarBefore)
         Bar.update();
@@ -103,23 +97,4 @@ TMemoEdit::TMemoLines::TBarState TMemoEdit::TMemoLines::BarState() const
 {
     const QScrollBar& Bar = *FEdit.verticalScrollBar();
     return {Bar.minimum(), Bar.maximum(), Bar.pageStep(), Bar.value()};
-}
-
-TBatchedLineEdits::TBatchedLineEdits()
-{
-    ++BatchDepth;
-}
-
-TBatchedLineEdits::~TBatchedLineEdits()
-{
-    if (--BatchDepth == 0)
-        Finish();
-}
-
-void TBatchedLineEdits::Finish()
-{
-    std::vector<TMemoEdit::TMemoLines*> Open;
-    Open.swap(OpenEdits);
-    for (TMemoEdit::TMemoLines* Lines : Open)
-        Lines->EndEdit();
 }

@@ -33,8 +33,10 @@ std::unique_ptr<TControl::TImpl> NewButton(const TForm& Owner, const TBounds& Bo
                                            const std::string& Caption)
 {
     auto Impl = std::make_unique<TButtonImpl>();
-    Impl->Handle = Impl->NewWindow(Owner, L"BUTTON", Caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                   0, Owner.Scale(Bounds));
+    Impl->Design = Bounds;
+    Impl->Handle =
+        Impl->NewWindow(Owner, L"BUTTON", Caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP);
+    Impl->Layout();
     return Impl;
 }
 

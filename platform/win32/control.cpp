@@ -18,16 +18,28 @@ TControl::TImpl::~TImpl()
         DestroyWindow(Window);
 }
 
-HWND TControl::TImpl::NewWindow(const TForm& Form, const wchar_t* Class, std::string_view Text,
-                                DWORD Style, DWORD ExStyle, const TBounds& Pixels)
+void TControl::TImpl::Layout()
 {
-    TForm::TImpl& Owner = Form.Impl();
-    const WORD Id = Owner.NextId++;
-    HWND Window = CreateWindowExW(
-        ExStyle, Class, Utf16(Text).c_str(), WS_CHILD | WS_VISIBLE | Style, Pixels.Left, Pixels.Top,
-        Pixels.Width, Pixels.Height, Owner.Dialog,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Owner.Font), FALSE);
+    Place(Handle, Form->Scale(Design));
+}
+
+void Place(HWND Window, const TBounds& Pixels)
+{
+    SetWindowPos(Window, nullptr, Pixels.Left, Pixels.Top, Pixels.Width, Pixels.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND TControl::TImpl::NewWindow(const TForm& Owner, const wchar_t* Class, std::string_view Text,
+                                DWORD Style, DWORD ExStyle)
+{
+    Form = &Owner;
+    TForm::TImpl& Parent = Owner.Impl();
+    const WORD Id = Parent.NextId++;
+    HWND Window =
+        CreateWindowExW(ExStyle, Class, Utf16(Text).c_str(), WS_CHILD | WS_VISIBLE | Style, 0, 0, 0,
+                        0, Parent.Dialog, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Id)),
+                        GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Parent.Font), FALSE);
     SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     Windows.push_back(Window);
     return Window;

@@ -2,6 +2,8 @@
 #include "detail/impl.h"
 #include "detail/utf16.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr DWORD FixedWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -52,15 +54,21 @@ INT_PTR CALLBACK FormProcedure(HWND Dialog, UINT Message, WPARAM WParam, LPARAM 
 {
     switch (Message) {
     case WM_INITDIALOG:
+        SetWindowLongPtrW(Dialog, DWLP_USER, LParam);
         return FALSE; // the focus is set when the window is first shown
+    case WM_DPICHANGED:
+        if (auto* Form = reinterpret_cast<TForm::TImpl*>(GetWindowLongPtrW(Dialog, DWLP_USER)))
+            Form->ChangeDpi(HIWORD(WParam), reinterpret_cast<const RECT*>(LParam));
+        return TRUE;
     case WM_COMMAND:
         return Command(WParam, reinterpret_cast<HWND>(LParam));
     case WM_CTLCOLORSTATIC:
         return Background(WParam, reinterpret_cast<HWND>(LParam));
     case WM_CLOSE:
-        ShowWindow(Dialog, SW_HIDE);
         if (IsMainForm(Dialog))
-            PostQuitMessage(0);
+            PostQuitMessage(0); // the windows go when the application ends
+        else
+            ShowWindow(Dialog, SW_HIDE);
         return TRUE;
     default:
         return FALSE;
@@ -70,14 +78,62 @@ INT_PTR CALLBACK FormProcedure(HWND Dialog, UINT Message, WPARAM WParam, LPARAM 
 } // namespace
 
 TForm::TImpl::TImpl(const TFormDescription& Description)
-    : DesignTextHeight(Description.DesignTextHeight)
+    : FontName(Description.FontName),
+      FontPixelHeight(Description.FontPixelHeight), DesignClient{Description.ClientWidth,
+                                                                 Description.ClientHeight},
+      DesignTextHeight(Description.DesignTextHeight)
 {
     const TEmptyDialogTemplate Template;
     Dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &Template.Head, nullptr,
-                                        FormProcedure, 0);
+                                        FormProcedure, reinterpret_cast<LPARAM>(this));
+    KeepDialogLayoutOnDpiChange(Dialog);
     SetWindowTextW(Dialog, Utf16(Description.Caption).c_str());
-    MakeFont(Description);
+    const UINT Dpi = WindowDpi(Dialog);
+    MakeFont(Dpi);
     SendMessageW(Dialog, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    Resize(Dpi, nullptr);
+}
+
+// Every control takes the new font and is placed again by the new text height.
+void TForm::TImpl::ChangeDpi(UINT Dpi, const RECT* Suggested)
+{
+    HFONT Previous = Font;
+    MakeFont(Dpi);
+    SendMessageW(Dialog, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    std::vector<TControl::TImpl*> Controls;
+    for (HWND Child = GetWindow(Dialog, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
+        SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+        if (TControl::TImpl* Control = ControlOf(Child);
+            std::ranges::find(Controls, Control) == Controls.end())
+            Controls.push_back(Control);
+    }
+    for (TControl::TImpl* Control : Controls)
+        Control->Layout();
+    Resize(Dpi, Suggested);
+    DeleteObject(Previous);
+}
+
+// The frame is the system's at the new resolution; where a window manager draws another one
+// (under Wine), the size is corrected by what the client area then measures.
+void TForm::TImpl::Resize(UINT Dpi, const RECT* Suggested)
+{
+    const auto Scale = [this](LONG Pixels) {
+        return WindowRules::ScaleByTextHeight(static_cast<int>(Pixels), TextHeight,
+                                              DesignTextHeight);
+    };
+    const SIZE Client{Scale(DesignClient.cx), Scale(DesignClient.cy)};
+    SIZE Outer = OuterSize(Dialog, Client, Dpi);
+    const UINT Flags = SWP_NOZORDER | SWP_NOACTIVATE | (Suggested ? 0 : SWP_NOMOVE);
+    SetWindowPos(Dialog, nullptr, Suggested ? Suggested->left : 0, Suggested ? Suggested->top : 0,
+                 Outer.cx, Outer.cy, Flags);
+    RECT Measured{};
+    GetClientRect(Dialog, &Measured);
+    if (Measured.right != Client.cx || Measured.bottom != Client.cy) {
+        Outer.cx += Client.cx - Measured.right;
+        Outer.cy += Client.cy - Measured.bottom;
+        SetWindowPos(Dialog, nullptr, 0, 0, Outer.cx, Outer.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
 }
 
 TForm::TImpl::~TImpl()
@@ -89,13 +145,13 @@ TForm::TImpl::~TImpl()
 // The font's pixel height is for 96 dots per inch, grown to the monitor's resolution. The
 // window's texts are Cyrillic: asked for in the system's own character set, a Western system
 // would give the Western cut of the face, which shows them as boxes.
-void TForm::TImpl::MakeFont(const TFormDescription& Description)
+void TForm::TImpl::MakeFont(UINT Dpi)
 {
     LOGFONTW Face{};
-    Face.lfHeight = -MulDiv(Description.FontPixelHeight, static_cast<int>(WindowDpi(Dialog)), 96);
+    Face.lfHeight = -MulDiv(FontPixelHeight, static_cast<int>(Dpi), 96);
     Face.lfWeight = FW_NORMAL;
     Face.lfCharSet = RUSSIAN_CHARSET;
-    const std::wstring Name = Utf16(Description.FontName);
+    const std::wstring Name = Utf16(FontName);
     Name.copy(Face.lfFaceName, LF_FACESIZE - 1);
     Font = CreateFontIndirectW(&Face);
     HDC Context = GetDC(Dialog);
@@ -151,11 +207,6 @@ void TForm::TImpl::Centre() const
 
 TForm::TForm(const TFormDescription& Description) : FImpl(std::make_unique<TImpl>(Description))
 {
-    const SIZE Outer =
-        OuterSize(FImpl->Dialog, {Scale(Description.ClientWidth), Scale(Description.ClientHeight)},
-                  WindowDpi(FImpl->Dialog));
-    SetWindowPos(FImpl->Dialog, nullptr, 0, 0, Outer.cx, Outer.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (Application && Application->Impl().LargeIcon) {
         SendMessageW(FImpl->Dialog, WM_SETICON, ICON_BIG,
                      reinterpret_cast<LPARAM>(Application->Impl().LargeIcon));

@@ -2,13 +2,26 @@
 
 namespace {
 
+// A caption sized to its text.
+struct TLabelImpl : TControl::TImpl
+{
+    void Layout() override
+    {
+        const SIZE Size = Form->Impl().TextSize(Caption);
+        Place(Handle, {Form->Scale(Design.Left), Form->Scale(Design.Top), Size.cx, Size.cy});
+    }
+
+    std::string Caption;
+};
+
 std::unique_ptr<TControl::TImpl> NewLabel(const TForm& Owner, int Left, int Top,
                                           const std::string& Caption)
 {
-    auto Impl = std::make_unique<TControl::TImpl>();
-    const SIZE Size = Owner.Impl().TextSize(Caption);
-    Impl->Handle = Impl->NewWindow(Owner, L"STATIC", Caption, SS_LEFT | SS_NOPREFIX, 0,
-                                   {Owner.Scale(Left), Owner.Scale(Top), Size.cx, Size.cy});
+    auto Impl = std::make_unique<TLabelImpl>();
+    Impl->Design = {Left, Top, 0, 0};
+    Impl->Caption = Caption;
+    Impl->Handle = Impl->NewWindow(Owner, L"STATIC", Caption, SS_LEFT | SS_NOPREFIX);
+    Impl->Layout();
     return Impl;
 }
 

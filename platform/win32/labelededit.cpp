@@ -6,17 +6,31 @@ namespace {
 constexpr int LabelSpacing = 3; // between the caption's bottom and the field's top
 
 // The caption is created just before its field, so that screen readers name the field by it.
+struct TLabeledEditImpl : TControl::TImpl
+{
+    void Layout() override
+    {
+        const TBounds Field = Form->Scale(Design);
+        const SIZE Label = Form->Impl().TextSize(Caption);
+        Place(Windows.front(),
+              {Field.Left, Field.Top - LabelSpacing - Label.cy, Label.cx, Label.cy});
+        Place(Handle, Field);
+    }
+
+    std::string Caption;
+};
+
 std::unique_ptr<TControl::TImpl> NewLabeledEdit(const TForm& Owner, const TBounds& Bounds,
                                                 const std::string& Caption)
 {
-    auto Impl = std::make_unique<TControl::TImpl>();
-    const TBounds Field = Owner.Scale(Bounds);
-    const SIZE Label = Owner.Impl().TextSize(Caption);
-    Impl->NewWindow(Owner, L"STATIC", Caption, SS_LEFT | SS_NOPREFIX | WS_GROUP, 0,
-                    {Field.Left, Field.Top - LabelSpacing - Label.cy, Label.cx, Label.cy});
+    auto Impl = std::make_unique<TLabeledEditImpl>();
+    Impl->Design = Bounds;
+    Impl->Caption = Caption;
+    Impl->NewWindow(Owner, L"STATIC", Caption, SS_LEFT | SS_NOPREFIX | WS_GROUP);
     Impl->Handle = Impl->NewWindow(Owner, L"EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                                   WS_EX_CLIENTEDGE, Field);
+                                   WS_EX_CLIENTEDGE);
     SendMessageW(Impl->Handle, EM_SETLIMITTEXT, 0, 0); // no limit but the system's
+    Impl->Layout();
     return Impl;
 }
 

@@ -56,8 +56,9 @@ std::unique_ptr<TControl::TImpl> NewMemo(const TForm& Owner, const TBounds& Boun
     auto Impl = std::make_unique<TMemoImpl>();
     constexpr DWORD Style =
         ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
-    Impl->Handle =
-        Impl->NewWindow(Owner, L"EDIT", "", Style, WS_EX_CLIENTEDGE, Owner.Scale(Bounds));
+    Impl->Design = Bounds;
+    Impl->Handle = Impl->NewWindow(Owner, L"EDIT", "", Style, WS_EX_CLIENTEDGE);
+    Impl->Layout();
     SendMessageW(Impl->Handle, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(Impl->Handle, KeysForTheDialog, 0, 0);
     Impl->Lines = std::make_unique<TEditLines>(Impl->Handle);

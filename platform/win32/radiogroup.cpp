@@ -23,6 +23,21 @@ struct TRadioGroupImpl : TControl::TImpl
         }
     }
 
+    // The group at its bounds, the options in their cells within it.
+    void Layout() override
+    {
+        const TBounds Group = Form->Scale(Design);
+        Place(Handle, Group);
+        const int Count = static_cast<int>(Options.size());
+        for (int K = 0; K < Count; ++K) {
+            const TRect Cell = WindowRules::OptionCell(K, Count, Columns, Group.Width, Group.Height,
+                                                       Form->TextHeight());
+            Place(Options[static_cast<std::size_t>(K)],
+                  {Group.Left + Cell.Left, Group.Top + Cell.Top, Cell.Width, Cell.Height});
+        }
+    }
+
+    int Columns = 1;
     std::vector<HWND> Options;
 };
 
@@ -31,17 +46,14 @@ std::unique_ptr<TControl::TImpl> NewRadioGroup(const TForm& Owner, const TBounds
                                                const std::vector<std::string>& Items)
 {
     auto Impl = std::make_unique<TRadioGroupImpl>();
-    const TBounds Group = Owner.Scale(Bounds);
-    Impl->Handle = Impl->NewWindow(Owner, L"BUTTON", Caption, BS_GROUPBOX | WS_GROUP, 0, Group);
-    const int Count = static_cast<int>(Items.size());
-    for (int K = 0; K < Count; ++K) {
-        const TRect Cell = WindowRules::OptionCell(K, Count, Columns, Group.Width, Group.Height,
-                                                   Owner.TextHeight());
+    Impl->Design = Bounds;
+    Impl->Columns = Columns;
+    Impl->Handle = Impl->NewWindow(Owner, L"BUTTON", Caption, BS_GROUPBOX | WS_GROUP);
+    for (std::size_t K = 0; K < Items.size(); ++K) {
         const DWORD Style = BS_AUTORADIOBUTTON | (K == 0 ? WS_GROUP : 0);
-        Impl->Options.push_back(Impl->NewWindow(
-            Owner, L"BUTTON", Items[static_cast<std::size_t>(K)], Style, 0,
-            {Group.Left + Cell.Left, Group.Top + Cell.Top, Cell.Width, Cell.Height}));
+        Impl->Options.push_back(Impl->NewWindow(Owner, L"BUTTON", Items[K], Style));
     }
+    Impl->Layout();
     return Impl;
 }
 

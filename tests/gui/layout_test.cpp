@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 // Where every control stands, at the design text height and at another one, and the window's
 // fixed frame, start state and accessible names.
 class LayoutTest : public QObject
@@ -193,7 +195,18 @@ void LayoutTest::WindowIsFixedSizeWithMinimiseAndCloseOnly()
     QCOMPARE(WidgetOf(*W->Memo1)->palette().color(QPalette::Base),
              Window->palette().color(QPalette::Base));
     QVERIFY(!Window->windowIcon().isNull());
-    QCOMPARE(Window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The 32 x 32 picture, and the sizes desktops show besides, enlarged pixel by pixel where
+    // the size is a multiple of it.
+    QList<QSize> Sizes = Window->windowIcon().availableSizes();
+    std::sort(Sizes.begin(), Sizes.end(), [](QSize A, QSize B) { return A.width() < B.width(); });
+    const QList<QSize> Expected{{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                {64, 64}, {128, 128}, {256, 256}};
+    QCOMPARE(Sizes, Expected);
+    const QImage Picture = Window->windowIcon().pixmap(32).toImage();
+    const QImage Enlarged = Window->windowIcon().pixmap(128).toImage();
+    for (int Y = 0; Y < 32; ++Y)
+        for (int X = 0; X < 32; ++X)
+            QCOMPARE(Enlarged.pixel(4 * X + 3, 4 * Y + 1), Picture.pixel(X, Y));
 }
 
 void LayoutTest::StartsCentredEmptyWithTheFirstOptionSelected()

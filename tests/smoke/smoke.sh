@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Starts the built program on its own Xvfb server, optionally under a window manager, and uses
-# it as a person would: waits for its window, checks its size and that its outer frame is
-# centred, chooses an option with the arrow keys, types two numbers, presses Ok with the
-# keyboard, copies the result list through the clipboard, triggers and copies the error box,
-# and closes the window, expecting a clean exit. The program is given Qt's command-line options,
-# which it must ignore. Under a window manager it also checks that the window cannot be resized
-# (hints and a resize request), that the box is transient for the window, modal, stacked above
-# it and not minimised alone, and closes the window with Alt+F4.
+# it as a person would: waits for its window, checks its size, that its outer frame is centred
+# and that it has icons from 16 to 256 pixels, chooses an option with the arrow keys, types two
+# numbers, presses Ok with the keyboard, copies the result list through the clipboard, triggers
+# and copies the error box, and closes the window, expecting a clean exit. The program is given
+# Qt's command-line options, which it must ignore, and runs in the C locale. Under a window
+# manager it also checks that the window cannot be resized (hints and a resize request), that
+# full-screen, maximised and resized states are refused and leave the window where it was, that
+# the box is transient for the window, modal, stacked above it, centred on it and not minimised
+# alone, and closes the window with Alt+F4.
 # Usage: smoke.sh NODNOK CLOSEWINDOW [WINDOW-MANAGER]
 set -euo pipefail
 nodnok=$1
@@ -19,38 +21,38 @@ source "$(dirname "$0")/../../testsupport/session.sh"
 new_session
 start_xvfb "${screen_width}x${screen_height}"
 
-if [ -n "$wm" ]; then
-    command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
-    "$wm" >"$work/wm.log" 2>&1 &
-    started_pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-        fail "$wm did not start: $(cat "$work/wm.log")"
-fi
+[ -z "$wm" ] || start_window_manager "$wm"
 
 echo '* { background: red; }' >"$work/style.qss"
-start_program "$nodnok" -qwindowtitle Other -qwindowgeometry 300x200+10+10 -reverse \
+# In the C locale, whose legacy window name must still read as the title in any locale.
+start_program env LC_ALL=C LANG=C "$nodnok" -qwindowtitle Other -qwindowgeometry 300x200+10+10 -reverse \
     -stylesheet "$work/style.qss" -platform offscreen -title Other -geometry 300x200+10+10
 window=$(main_window)
 
-# The frame's extents, "left right top bottom", as the window manager reports them.
-extents() {
-    local value
-    value=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
-    echo "${value:-0 0 0 0}"
-}
+# The frame's extents, "left right top bottom", as the window manager reports them (empty if
+# it reports none).
+extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,; }
 # The client area of a window on the screen: LEFT TOP WIDTH HEIGHT.
 client() {
     xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
         /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
 }
-# The outer frame of a window: LEFT TOP WIDTH HEIGHT.
+# The window manager's frame window around a client: its ancestor that is a child of the root.
+frame_window() {
+    local id=$1 parent root
+    root=$(xwininfo -root | awk '/Window id/ { print $4 }')
+    while parent=$(xwininfo -children -id "$id" | awk '/Parent window id/ { print $4 }') &&
+        [ $((parent)) -ne $((root)) ]; do
+        id=$parent
+    done
+    echo "$id"
+}
+# The outer frame of a window: LEFT TOP WIDTH HEIGHT, from the extents the window manager
+# reports, else from its frame window.
 frame() {
     local left right top bottom x y width height
     read -r left right top bottom <<<"$(extents "$1")"
+    [ -n "$left" ] || { client "$(frame_window "$1")"; return; }
     read -r x y width height <<<"$(client "$1")"
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
@@ -75,11 +77,15 @@ expect_client_size() {
 }
 
 if [ -n "$wm" ]; then
-    for _ in $(seq 50); do [ "$(extents "$window")" != "0 0 0 0" ] && break; sleep 0.05; done
-    [ "$(extents "$window")" != "0 0 0 0" ] || fail "$wm put no frame around the window"
+    for _ in $(seq 50); do [ "$(frame "$window")" != "$(client "$window")" ] && break; sleep 0.05; done
+    [ "$(frame "$window")" != "$(client "$window")" ] || fail "$wm put no frame around the window"
 fi
 expect_client_size
 expect_centred
+icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+for size in 16 24 32 48 64 128 256; do
+    grep -q "($size x $size)" <<<"$icons" || fail "no $size x $size window icon among" $icons
+done
 
 if [ -n "$wm" ]; then
     hints=$(xprop -id "$window" WM_NORMAL_HINTS)
@@ -97,6 +103,35 @@ if [ -n "$wm" ]; then
     expect_client_size
     expect_centred
     echo "fixed size: hints $motif, a resize request is undone"
+
+    # What a user's keys or other programs ask of the window manager; each is refused, and the
+    # window is back at its size where it was, not at the screen's corner.
+    requests=(
+        "wmctrl -i -r $window -b add,fullscreen"
+        "wmctrl -i -r $window -b add,maximized_vert,maximized_horz"
+        "xdotool windowsize $window 600 400"
+    )
+    case $wm in
+    icewm) requests+=("xdotool windowactivate --sync $window key alt+F11") ;;  # full screen
+    fluxbox) requests+=("xdotool windowactivate --sync $window key alt+F10") ;; # maximise
+    esac
+    # Each twice in a row: a state asked for again is refused again.
+    for request in "${requests[@]}"; do
+        for attempt in first second; do
+            before=$(client "$window")
+            $request
+            sleep 0.3
+            for _ in $(seq 40); do [ "$(client "$window")" = "$before" ] && break; sleep 0.05; done
+            [ "$(client "$window")" = "$before" ] ||
+                fail "after $request ($attempt time) the window is at $(client "$window")," \
+                    "not at $before"
+            xprop -id "$window" _NET_WM_STATE | grep -Eq 'FULLSCREEN|MAXIMIZED' &&
+                fail "after $request ($attempt time) the window is" \
+                    "$(xprop -id "$window" _NET_WM_STATE)"
+        done
+    done
+    expect_centred
+    echo "full screen, maximised and resized: refused, the window back where it was"
 fi
 
 keys() { xdotool key --delay 20 "$@"; }
@@ -137,6 +172,12 @@ if [ -n "$wm" ]; then
         [ $((id)) -eq $((box)) ] && order+=B
     done
     [ "$order" = WB ] || fail "stacking from bottom to top is $order, not the window below the box"
+    read -r window_left window_top window_width window_height <<<"$(frame "$window")"
+    read -r box_left box_top box_width box_height <<<"$(frame "$box")"
+    within_one "$box_left" $((window_left + (window_width - box_width) / 2)) &&
+        within_one "$box_top" $((window_top + (window_height - box_height) / 2)) ||
+        fail "box $box_width x $box_height at $box_left,$box_top is not centred on the window" \
+            "$window_width x $window_height at $window_left,$window_top"
     xdotool windowminimize "$box"
     sleep 0.3
     mapped() { xwininfo -id "$1" | grep -q IsViewable && echo shown || echo hidden; }

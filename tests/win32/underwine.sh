@@ -11,10 +11,7 @@ shift 5
 
 new_session
 start_xvfb 1280x1024
-if [ "$wm" != none ]; then
-    "$wm" >"$work/wm.log" 2>&1 &
-    started_pids+=($!)
-fi
+[ "$wm" = none ] || start_window_manager "$wm"
 
 mkdir -p "$folder"
 wine_prefix_use "$folder"

@@ -141,7 +141,7 @@ inline constexpr std::string_view OkKeyFirst = "12";
 inline constexpr std::string_view OkKeySecond = "18";
 inline constexpr std::array<std::string_view, 2> OkKeyLines = {"12 = 2^2 3^1 ", "18 = 2^1 3^2 "};
 
-inline constexpr std::array<TKeyCase, 9> KeyCases = {{
+inline constexpr std::array<TKeyCase, 10> KeyCases = {{
     {"Enter on Ok", "Button1", TKey::Enter, true},
     {"keypad Enter on Ok", "Button1", TKey::KeypadEnter, true},
     {"Space on Ok", "Button1", TKey::Space, true},
@@ -151,6 +151,7 @@ inline constexpr std::array<TKeyCase, 9> KeyCases = {{
     {"Esc in L2", "L2", TKey::Escape, false},
     {"Enter in the group", "RG", TKey::Enter, false},
     {"Enter in the list", "Memo1", TKey::Enter, false},
+    {"Esc in the list", "Memo1", TKey::Escape, false},
 }};
 
 // Texts typed into the fields, the option clicked and the lines Ok gives.

@@ -1,7 +1,5 @@
 #include "displayopening.h"
 
-#include <QByteArray>
-
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -43,7 +41,7 @@ THolding& Holding()
 }
 
 // While the display opens: Qt's end for want of a platform becomes one line and status 1; the
-// platform plugins' messages that precede it are held back.
+// messages that precede it (the platform plugins' own) are held back.
 void HoldOrEnd(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
     THolding& State = Holding();

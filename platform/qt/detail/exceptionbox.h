@@ -25,6 +25,8 @@ public:
     void SetTransientFor(QWidget* Window);
     // The read-only view that shows the message.
     QPlainTextEdit* MessageView() const { return FView; }
+    // The first show centres the box on the window it is transient for.
+    void setVisible(bool Visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
@@ -35,4 +37,5 @@ private:
 
     QString FText;
     QPlainTextEdit* FView;
+    bool FShownBefore = false;
 };

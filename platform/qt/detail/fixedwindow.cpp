@@ -4,15 +4,27 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
 constexpr Qt::WindowStates LargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Puts a fixed-size window back to its size when a window manager resizes it anyway (icewm
-// grants a client's resize requests whatever the size hints say).
+// Puts a fixed-size window back to its size, and on X11 to the place it had at that size, when
+// a window manager resizes it anyway (icewm grants a client's resize requests whatever the size
+// hints say; fluxbox maximises without being allowed to). A place is learnt only while the
+// client sits at its size in a frame of the size that goes with it: while the window manager
+// changes the frame (when it maps the window, or gives it back after a larger size) the client
+// may stand elsewhere for a moment. The window's events only say that something changed: the X
+// server is asked where the window is, since Qt's view of it lags behind, and whether the window
+// manager has it full screen or maximised (Qt does not see a state come again after the window
+// manager deleted the state's property, as fluxbox does: the window would stay full screen).
 class TSizeKeeper : public QObject
 {
 public:
@@ -21,15 +33,69 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        auto* Window = static_cast<QWidget*>(Watched);
-        const QSize Fixed = Window->minimumSize();
-        const bool Normal = !(Window->windowHandle()->windowStates() & LargerStates);
-        if (Event->type() == QEvent::Resize && Normal && Fixed == Window->maximumSize() &&
-            Window->size() != Fixed)
+        if (Event->type() != QEvent::Resize && Event->type() != QEvent::Move)
+            return false;
+        auto& Window = *static_cast<QWidget*>(Watched);
+        if (Window.minimumSize() != Window.maximumSize() || !Normal(Window))
+            return false;
+        if (!WindowSystem::IsX11()) {
+            // The state is taken as the event comes: a Wayland compositor requires the size
+            // of a maximised state until it has given the normal state back.
+            if (Event->type() == QEvent::Resize && Window.size() != Window.minimumSize())
+                QMetaObject::invokeMethod(
+                    &Window, [&Window] { Window.resize(Window.minimumSize()); },
+                    Qt::QueuedConnection);
+        } else if (!FCheckQueued) {
+            FCheckQueued = true;
             QMetaObject::invokeMethod(
-                Window, [Window] { Window->resize(Window->minimumSize()); }, Qt::QueuedConnection);
+                this, [this, &Window] { Check(Window); }, Qt::QueuedConnection);
+        }
         return false;
     }
+
+private:
+    static bool Normal(const QWidget& Window)
+    {
+        return !(Window.windowHandle()->windowStates() & LargerStates);
+    }
+
+    void Check(QWidget& Window)
+    {
+        FCheckQueued = false;
+        QWindow* Handle = Window.windowHandle();
+        const std::optional<WindowSystem::TPlace> Now = WindowSystem::Place(Handle);
+        if (!Now || !Normal(Window))
+            return; // a larger state is left to its undoing
+        const bool AtSize = Now->Client.size() == Window.minimumSize() * Handle->devicePixelRatio();
+        if (AtSize && Now->InItsFrame && (!FDisturbed || Now->Client == FLastPlace)) {
+            FLastPlace = Now->Client;
+            FLastSeen.reset();
+            FDisturbed = false;
+        } else if (!AtSize || FDisturbed) {
+            FDisturbed = true;
+            PutBack(Window, *Now);
+        }
+    }
+
+    // Once for each place the window manager shows the window at while it gives the window
+    // back, so that one that does not move the window as asked is not asked again and again.
+    void PutBack(QWidget& Window, const WindowSystem::TPlace& Now)
+    {
+        if (FLastSeen == Now)
+            return;
+        FLastSeen = Now;
+        if (Now.Larger)
+            WindowSystem::LeaveLargerStates(Window.windowHandle());
+        else if (FLastPlace)
+            WindowSystem::PlaceClientArea(Window.windowHandle(), *FLastPlace);
+        else
+            Window.resize(Window.minimumSize());
+    }
+
+    std::optional<QRect> FLastPlace; // the client area at the fixed size, in the screen's pixels
+    std::optional<WindowSystem::TPlace> FLastSeen; // where the window was when last put back
+    bool FDisturbed = false; // resized by the window manager, and not yet back in its place
+    bool FCheckQueued = false;
 };
 
 // A Wayland compositor is told the fixed size as both the smallest and the largest, so that it
@@ -66,6 +132,44 @@ private:
     const QSize FFixed;
 };
 
+// Runs Action once while it lives, when the native window is about to be shown: the widget has
+// its final size by then (a message box takes it in its show event) and is not mapped yet.
+class TBeforeMapping : public QObject
+{
+public:
+    TBeforeMapping(QWindow* Window, std::function<void()> Action)
+        : FWindow(Window), FAction(std::move(Action))
+    {
+        FWindow->installEventFilter(this);
+    }
+    ~TBeforeMapping() override { FWindow->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show && FAction)
+            std::exchange(FAction, nullptr)();
+        return false;
+    }
+
+private:
+    QWindow* FWindow;
+    std::function<void()> FAction;
+};
+
+// Where the window system tells the program its frame (not on X11 before mapping): the frame's
+// top-left corner centred in Area, in Qt's pixels, never left of or above Least.
+void CentreInArea(QWidget& Window, const QRect& Area, QPoint Least)
+{
+    const QRect Frame = Window.frameGeometry();
+    const QRect Client = Window.geometry();
+    const QPoint Offset = Client.topLeft() - Frame.topLeft();
+    const QPoint FrameTopLeft(
+        std::max(Least.x(), Area.left() + (Area.width() - Frame.width()) / 2),
+        std::max(Least.y(), Area.top() + (Area.height() - Frame.height()) / 2));
+    Window.setGeometry(QRect(FrameTopLeft + Offset, Client.size()));
+}
+
 } // namespace
 
 void KeepFixedSize(QWidget& Window, bool Minimise)
@@ -87,4 +191,27 @@ void KeepFixedSize(QWidget& Window, bool Minimise)
                 Handle->setWindowStates(States & ~Refused);
         },
         Qt::QueuedConnection);
+}
+
+void ShowFirstTime(QWidget& Window, const QWindow* Over, const std::function<void()>& Show)
+{
+    Window.winId();
+    QWindow* Handle = Window.windowHandle();
+    WindowSystem::SetLegacyName(Handle);
+    if (!WindowSystem::IsX11()) {
+        const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        const TBeforeMapping Centring(Handle, [&Window, Over, Desktop] {
+            CentreInArea(Window, Over ? Over->frameGeometry() : Desktop, Desktop.topLeft());
+        });
+        Show();
+        return;
+    }
+    const std::optional<QRect> Area =
+        Over ? WindowSystem::OuterFrame(Over) : WindowSystem::Screen();
+    std::optional<WindowSystem::TCentredMapping> Mapping;
+    const TBeforeMapping Centring(Handle, [&Mapping, Handle, &Area] {
+        if (Area)
+            Mapping.emplace(Handle, *Area);
+    });
+    Show();
 }

@@ -15,13 +15,9 @@ class TFormWindow : public QWidget
 public:
     explicit TFormWindow(const TFormDescription& Description);
 
-protected:
-    void showEvent(QShowEvent* Event) override;
+    void setVisible(bool Visible) override;
 
 private:
-    QMargins FrameMargins() const;
-    void CentreOnDesktop();
-
     bool FShownBefore = false;
 };
 

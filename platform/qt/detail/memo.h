@@ -7,7 +7,6 @@
 #include "controls.h"
 
 #include <QPlainTextEdit>
-#include <QTextCursor>
 
 class TMemoEdit : public QPlainTextEdit
 {
@@ -18,20 +17,18 @@ public:
 
     TStrings& Lines() { return FLines; }
 
-    // Appends each line followed by a line break, so the text ends in an empty last line. While
-    // a TBatchedLineEdits lives, its changes go into one edit of the document.
+private:
+    // Appends each line followed by a line break, so the text ends in an empty last line. In an
+    // update the changes go into one edit of the document, laid out once at its end, and the
+    // scroll bar is drawn again only when it then shows something else.
     class TMemoLines : public TStrings
     {
     public:
-        explicit TMemoLines(QPlainTextEdit& Edit);
-        ~TMemoLines() override;
-        TMemoLines(const TMemoLines&) = delete;
-        TMemoLines& operator=(const TMemoLines&) = delete;
-
+        explicit TMemoLines(QPlainTextEdit& Edit) : FEdit(Edit) {}
         void Clear() override;
         void Add(const std::string& S) override;
-        // Ends the edit that gathers the changes: lays out and draws them.
-        void EndEdit();
+        void BeginUpdate() override;
+        void EndUpdate() override;
 
     private:
         // What the scroll bar shows.
@@ -43,33 +40,13 @@ public:
             int Value = 0;
             bool operator==(const TBarState&) const = default;
         };
-
-        void BeginEdit();
         TBarState BarState() const;
 
         QPlainTextEdit& FEdit;
-        QTextCursor FCursor;
-        bool FEditing = false;
-        TBarState FBarBefore; // what the scroll bar showed when the edit began
+        int FUpdates = 0;
+        bool FClearedInUpdate = false;
+        TBarState FBarBefore; // what the scroll bar showed when the update began
     };
 
-private:
     TMemoLines FLines;
-};
-
-// While one lives, each memo gathers the changes to its lines into one edit of its document,
-// laid out, scrolled and drawn once when the last one ends: a refill of the list lays out the
-// new lines once instead of once a line, and the scroll bar does not pass through the sizes in
-// between. The text is in the document at once; only the layout waits. A click handler runs
-// inside one.
-class TBatchedLineEdits
-{
-public:
-    TBatchedLineEdits();
-    ~TBatchedLineEdits();
-    TBatchedLineEdits(const TBatchedLineEdits&) = delete;
-    TBatchedLineEdits& operator=(const TBatchedLineEdits&) = delete;
-
-    // Lays out and draws the changes gathered so far, as before a modal box opens.
-    static void Finish();
 };

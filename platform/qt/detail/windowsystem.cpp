@@ -8,14 +8,56 @@ namespace WindowSystem {
 
 #ifdef NODNOK_X11
 
-QMargins RequestFrameExtents(QWindow* Window)
+bool IsX11()
 {
-    return X11Window::RequestFrameExtents(Window);
+    return X11Window::Running();
+}
+
+std::optional<QRect> OuterFrame(const QWindow* Window)
+{
+    return X11Window::OuterFrame(Window);
+}
+
+QRect Screen()
+{
+    return X11Window::Screen();
+}
+
+TCentredMapping::TCentredMapping(QWindow* Window, const QRect& Area) : FWindow(Window)
+{
+    const X11Window::TMapping Mapping = X11Window::BeginCentredMapping(Window, Area);
+    FPosition = Mapping.Position;
+    FGravity = Mapping.Gravity;
+}
+
+TCentredMapping::~TCentredMapping()
+{
+    X11Window::EndCentredMapping(FWindow, {FPosition, FGravity});
+}
+
+std::optional<TPlace> Place(const QWindow* Window)
+{
+    return X11Window::Place(Window);
+}
+
+void PlaceClientArea(QWindow* Window, const QRect& Client)
+{
+    X11Window::PlaceClientArea(Window, Client);
+}
+
+void LeaveLargerStates(QWindow* Window)
+{
+    X11Window::LeaveLargerStates(Window);
 }
 
 void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise)
 {
     X11Window::AllowOnlyMoveAndClose(Window, Minimise);
+}
+
+void SetLegacyName(QWindow* Window)
+{
+    X11Window::SetLegacyName(Window);
 }
 
 void SetEmptyName(QWindow* Window)
@@ -25,12 +67,37 @@ void SetEmptyName(QWindow* Window)
 
 #else
 
-QMargins RequestFrameExtents(QWindow* /*Window*/)
+bool IsX11()
+{
+    return false;
+}
+
+std::optional<QRect> OuterFrame(const QWindow* /*Window*/)
+{
+    return std::nullopt;
+}
+
+QRect Screen()
 {
     return {};
 }
 
+TCentredMapping::TCentredMapping(QWindow* Window, const QRect& /*Area*/) : FWindow(Window) {}
+
+TCentredMapping::~TCentredMapping() = default;
+
+std::optional<TPlace> Place(const QWindow* /*Window*/)
+{
+    return std::nullopt;
+}
+
+void PlaceClientArea(QWindow* /*Window*/, const QRect& /*Client*/) {}
+
+void LeaveLargerStates(QWindow* /*Window*/) {}
+
 void AllowOnlyMoveAndClose(QWindow* /*Window*/, bool /*Minimise*/) {}
+
+void SetLegacyName(QWindow* /*Window*/) {}
 
 void SetEmptyName(QWindow* /*Window*/) {}
 

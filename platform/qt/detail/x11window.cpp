@@ -5,12 +5,16 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -38,76 +42,345 @@ xcb_window_t Root(xcb_connection_t* C)
     return xcb_setup_roots_iterator(xcb_get_setup(C)).data->root;
 }
 
-TReply<xcb_get_property_reply_t> Property(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Name,
-                                          std::uint32_t Length)
+xcb_window_t Id(const QWindow* Window)
 {
-    return TReply<xcb_get_property_reply_t>(xcb_get_property_reply(
-        C, xcb_get_property(C, 0, Window, Name, XCB_ATOM_CARDINAL, 0, Length), nullptr));
+    return static_cast<xcb_window_t>(Window->winId());
 }
 
-// Whether the window manager lists Feature in _NET_SUPPORTED.
-bool Supported(xcb_connection_t* C, xcb_atom_t Feature)
+// A property of 32-bit items, or none when it is missing or of another form.
+std::optional<std::vector<std::uint32_t>> Property32(xcb_connection_t* C, xcb_window_t Window,
+                                                     xcb_atom_t Name, xcb_atom_t Type)
 {
-    const TReply<xcb_get_property_reply_t> Reply(xcb_get_property_reply(
-        C, xcb_get_property(C, 0, Root(C), Atom(C, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-        nullptr));
-    if (!Reply || Reply->format != 32)
-        return false;
-    const auto* Atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(Reply.get()));
-    const int Count = xcb_get_property_value_length(Reply.get()) / 4;
-    for (int K = 0; K < Count; ++K) {
-        if (Atoms[K] == Feature)
-            return true;
+    const TReply<xcb_get_property_reply_t> Reply(
+        xcb_get_property_reply(C, xcb_get_property(C, 0, Window, Name, Type, 0, 64), nullptr));
+    if (!Reply || Reply->format != 32 || Reply->type != Type)
+        return std::nullopt;
+    const auto* Items = static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
+    return std::vector<std::uint32_t>(Items,
+                                      Items + xcb_get_property_value_length(Reply.get()) / 4);
+}
+
+// The frame the window manager has put (or will put) around the window: left, right, top,
+// bottom, as _NET_FRAME_EXTENTS holds them.
+std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_window_t Window)
+{
+    const auto Extents = Property32(C, Window, Atom(C, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (!Extents || Extents->size() != 4)
+        return std::nullopt;
+    const auto Pixels = [&Extents](std::size_t K) { return static_cast<int>((*Extents)[K]); };
+    return QMargins(Pixels(0), Pixels(2), Pixels(1), Pixels(3));
+}
+
+std::optional<QRect> Geometry(xcb_connection_t* C, xcb_window_t Window)
+{
+    const TReply<xcb_get_geometry_reply_t> Reply(
+        xcb_get_geometry_reply(C, xcb_get_geometry(C, Window), nullptr));
+    if (!Reply)
+        return std::nullopt;
+    const int Border = Reply->border_width;
+    return QRect(Reply->x, Reply->y, Reply->width + 2 * Border, Reply->height + 2 * Border);
+}
+
+std::optional<QRect> OnScreen(xcb_connection_t* C, xcb_window_t Window)
+{
+    const auto Area = Geometry(C, Window);
+    const TReply<xcb_translate_coordinates_reply_t> Origin(xcb_translate_coordinates_reply(
+        C, xcb_translate_coordinates(C, Window, Root(C), 0, 0), nullptr));
+    if (!Area || !Origin)
+        return std::nullopt;
+    return QRect(QPoint(Origin->dst_x, Origin->dst_y), Area->size());
+}
+
+// The window manager's frame window around Window: its ancestor that is a child of the root.
+xcb_window_t FrameWindow(xcb_connection_t* C, xcb_window_t Window)
+{
+    for (;;) {
+        const TReply<xcb_query_tree_reply_t> Tree(
+            xcb_query_tree_reply(C, xcb_query_tree(C, Window), nullptr));
+        if (!Tree || Tree->parent == Tree->root || Tree->parent == XCB_WINDOW_NONE)
+            return Window;
+        Window = Tree->parent;
     }
-    return false;
 }
 
-void SendToRoot(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Type)
+void SendToRoot(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Type,
+                const std::array<std::uint32_t, 5>& Data = {})
 {
     xcb_client_message_event_t Message{};
     Message.response_type = XCB_CLIENT_MESSAGE;
     Message.format = 32;
     Message.window = Window;
     Message.type = Type;
+    std::copy(Data.begin(), Data.end(), Message.data.data32);
     xcb_send_event(C, 0, Root(C),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&Message));
-    xcb_flush(C);
 }
 
-// The window manager answers within a few round trips; one that does not is not waited for.
-constexpr auto ExtentsWait = std::chrono::milliseconds(500);
+// The window manager's larger states: full screen, and maximised either way.
+std::array<xcb_atom_t, 3> LargerStates(xcb_connection_t* C)
+{
+    return {Atom(C, "_NET_WM_STATE_FULLSCREEN"), Atom(C, "_NET_WM_STATE_MAXIMIZED_VERT"),
+            Atom(C, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+}
+
+bool InALargerState(xcb_connection_t* C, xcb_window_t Window)
+{
+    const auto States = Property32(C, Window, Atom(C, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    if (!States)
+        return false;
+    const auto Larger = LargerStates(C);
+    return std::any_of(States->begin(), States->end(), [&Larger](std::uint32_t State) {
+        return std::find(Larger.begin(), Larger.end(), State) != Larger.end();
+    });
+}
+
+void Configure(xcb_connection_t* C, xcb_window_t Window, const QRect& Client)
+{
+    const std::array<std::uint32_t, 4> Values = {
+        static_cast<std::uint32_t>(Client.x()), static_cast<std::uint32_t>(Client.y()),
+        static_cast<std::uint32_t>(Client.width()), static_cast<std::uint32_t>(Client.height())};
+    xcb_configure_window(C, Window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         Values.data());
+}
+
+// A window manager that answers before the window is mapped has answered by the time it passes
+// on a later request: a move of the unmapped window.
+constexpr auto LongestAnswer = std::chrono::milliseconds(500);
+
+// The frame the window manager will put around the unmapped window, asked for by
+// _NET_REQUEST_FRAME_EXTENTS (which i3 answers without listing it). Some answer only once the
+// window is mapped (fluxbox), some never (kwin); the window is moved to Probe just after the
+// question, so that it is known without a timeout whether the window manager has answered.
+std::optional<QMargins> AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QRect Probe)
+{
+    const auto Before = Geometry(C, Window);
+    if (!Before)
+        return std::nullopt;
+    if (Before->topLeft() == Probe.topLeft())
+        Probe.translate(1, 0);
+    SendToRoot(C, Window, Atom(C, "_NET_REQUEST_FRAME_EXTENTS"));
+    Configure(C, Window, Probe);
+    xcb_flush(C);
+    const auto Deadline = std::chrono::steady_clock::now() + LongestAnswer;
+    while (std::chrono::steady_clock::now() < Deadline) {
+        if (const auto Extents = FrameExtents(C, Window))
+            return Extents;
+        const auto Now = Geometry(C, Window);
+        if (!Now || Now->topLeft() == Probe.topLeft())
+            return FrameExtents(C, Window);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return std::nullopt;
+}
+
+// ICCCM's window gravities: where the window manager puts the frame for a requested client
+// position.
+enum TGravity : std::uint32_t
+{
+    FrameTopLeft = 1,   // NorthWestGravity: the position is the frame's top-left corner
+    FrameCentre = 5,    // CenterGravity: the frame's centre is the client area's centre
+    ClientTopLeft = 10, // StaticGravity: the position is the client area's (Qt's choice)
+};
+
+struct TPlacement
+{
+    QPoint Position;
+    TGravity Gravity;
+};
+
+// Where the frame goes: its top-left corner where its size is known, else its centre where
+// the client area's centre goes (window managers that do not answer the frame's size put the
+// frame there themselves). Never left of or above Least.
+TPlacement Centred(QSize Client, const std::optional<QMargins>& Extents, const QRect& Area,
+                   QPoint Least)
+{
+    const auto Centre = [&Area](QSize Size) {
+        return Area.topLeft() +
+               QPoint((Area.width() - Size.width()) / 2, (Area.height() - Size.height()) / 2);
+    };
+    const auto AtLeast = [Least](QPoint P) {
+        return QPoint(std::max(P.x(), Least.x()), std::max(P.y(), Least.y()));
+    };
+    if (Extents)
+        return {AtLeast(Centre(Client.grownBy(*Extents))), FrameTopLeft};
+    const QPoint ClientPosition = Centre(Client);
+    if (AtLeast(ClientPosition) != ClientPosition)
+        return {AtLeast(ClientPosition), FrameTopLeft};
+    return {ClientPosition, FrameCentre};
+}
+
+// WM_NORMAL_HINTS as Qt wrote them, with this position (program- and user-specified) and
+// gravity.
+void SetPositionHints(xcb_connection_t* C, xcb_window_t Window, QPoint Position, TGravity Gravity)
+{
+    enum : std::uint32_t
+    {
+        UserPosition = 1,
+        ProgramPosition = 4,
+        WindowGravity = 512,
+        HintsLength = 18,
+    };
+    auto Hints = Property32(C, Window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS)
+                     .value_or(std::vector<std::uint32_t>{});
+    Hints.resize(HintsLength);
+    Hints[0] |= UserPosition | ProgramPosition | WindowGravity;
+    Hints[1] = static_cast<std::uint32_t>(Position.x());
+    Hints[2] = static_cast<std::uint32_t>(Position.y());
+    Hints[17] = Gravity;
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, HintsLength, Hints.data());
+}
+
+// A title as ICCCM's legacy WM_NAME holds it, readable whatever the reader's locale: Latin-1
+// (STRING) where it has no other characters, else compound text, whose segments say their
+// character sets: ASCII and Latin-1, Cyrillic as ISO 8859-5, and UTF-8 for everything else.
+struct TLegacyText
+{
+    std::string Bytes;
+    bool Compound = false;
+};
+
+TLegacyText LegacyText(const QString& Title)
+{
+    enum TSet
+    {
+        Latin1,
+        Cyrillic,
+        Utf8,
+    };
+    static constexpr std::string_view Designation[] = {"\x1b-A", "\x1b-L", "\x1b%G"};
+    static constexpr std::string_view Utf8End = "\x1b%@";
+    TLegacyText Text;
+    TSet Right = Latin1; // the set of the bytes from 0xA0 on, Latin-1 at the start
+    bool InUtf8 = false;
+    for (const char32_t Code : Title.toStdU32String()) {
+        const bool Ascii = (Code >= 0x20 && Code < 0x7f) || Code == '\t' || Code == '\n';
+        const bool InLatin1 = Code >= 0xa0 && Code <= 0xff;
+        const bool InCyrillic =
+            Code >= 0x401 && Code <= 0x45f && Code != 0x40d && Code != 0x450 && Code != 0x45d;
+        const TSet Set = Ascii || InLatin1 ? Latin1 : InCyrillic ? Cyrillic : Utf8;
+        if (InUtf8 && Set != Utf8) {
+            Text.Bytes += Utf8End;
+            InUtf8 = false;
+        }
+        if (Set == Utf8) {
+            if (!InUtf8)
+                Text.Bytes += Designation[Utf8];
+            InUtf8 = true;
+            Text.Bytes += QString::fromUcs4(&Code, 1).toStdString();
+        } else if (Ascii) {
+            Text.Bytes += static_cast<char>(Code);
+        } else {
+            if (Right != Set)
+                Text.Bytes += Designation[Set];
+            Right = Set;
+            Text.Bytes += static_cast<char>(Set == Latin1 ? Code : Code - 0x360);
+        }
+        Text.Compound = Text.Compound || Set != Latin1;
+    }
+    if (InUtf8)
+        Text.Bytes += Utf8End;
+    return Text;
+}
 
 } // namespace
 
 namespace X11Window {
 
-QMargins RequestFrameExtents(QWindow* Window)
+bool Running()
+{
+    return Connection() != nullptr;
+}
+
+std::optional<QRect> OuterFrame(const QWindow* Window)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return std::nullopt;
+    const auto Client = OnScreen(C, Id(Window));
+    if (!Client)
+        return std::nullopt;
+    if (const auto Extents = FrameExtents(C, Id(Window)))
+        return Client->marginsAdded(*Extents);
+    return OnScreen(C, FrameWindow(C, Id(Window)));
+}
+
+QRect Screen()
+{
+    xcb_connection_t* C = Connection();
+    return C ? Geometry(C, Root(C)).value_or(QRect()) : QRect();
+}
+
+TMapping BeginCentredMapping(QWindow* Window, const QRect& Area)
 {
     xcb_connection_t* C = Connection();
     if (!C)
         return {};
-    const xcb_atom_t Extents = Atom(C, "_NET_FRAME_EXTENTS");
-    const xcb_atom_t Request = Atom(C, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!Supported(C, Request))
-        return {};
-    const auto Id = static_cast<xcb_window_t>(Window->winId());
-    SendToRoot(C, Id, Request);
-    const auto Deadline = std::chrono::steady_clock::now() + ExtentsWait;
-    while (std::chrono::steady_clock::now() < Deadline) {
-        const auto Reply = Property(C, Id, Extents, 4);
-        if (Reply && Reply->format == 32 && xcb_get_property_value_length(Reply.get()) == 16) {
-            const auto* V = static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
-            const qreal Ratio = Window->devicePixelRatio();
-            const auto Logical = [Ratio](std::uint32_t Pixels) {
-                return qRound(static_cast<qreal>(Pixels) / Ratio);
-            };
-            // _NET_FRAME_EXTENTS holds left, right, top, bottom.
-            return {Logical(V[0]), Logical(V[2]), Logical(V[1]), Logical(V[3])};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return {};
+    const xcb_window_t W = Id(Window);
+    // Qt's size: the X server's is still the old one while the window manager passes Qt's
+    // resize of the unmapped window on.
+    const QSize Client = Window->size() * Window->devicePixelRatio();
+    const QPoint Least = Geometry(C, Root(C)).value_or(QRect()).topLeft();
+    const QRect Probe(Centred(Client, std::nullopt, Area, Least).Position, Client);
+    const TPlacement Place = Centred(Client, AskFrameExtents(C, W, Probe), Area, Least);
+    Configure(C, W, QRect(Place.Position, Client));
+    xcb_grab_server(C);
+    return {Place.Position, Place.Gravity};
+}
+
+void EndCentredMapping(QWindow* Window, const TMapping& Mapping)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return;
+    SetPositionHints(C, Id(Window), Mapping.Position, static_cast<TGravity>(Mapping.Gravity));
+    xcb_ungrab_server(C);
+    xcb_flush(C);
+}
+
+std::optional<WindowSystem::TPlace> Place(const QWindow* Window)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return std::nullopt;
+    const auto Client = OnScreen(C, Id(Window));
+    const auto Frame = Geometry(C, FrameWindow(C, Id(Window)));
+    if (!Client || !Frame)
+        return std::nullopt;
+    const auto Extents = FrameExtents(C, Id(Window));
+    return WindowSystem::TPlace{
+        *Client, Frame->size() == Client->size().grownBy(Extents.value_or(QMargins())),
+        InALargerState(C, Id(Window))};
+}
+
+void PlaceClientArea(QWindow* Window, const QRect& Client)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return;
+    SetPositionHints(C, Id(Window), Client.topLeft(), ClientTopLeft);
+    Configure(C, Id(Window), Client);
+    xcb_flush(C);
+}
+
+void LeaveLargerStates(QWindow* Window)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return;
+    enum : std::uint32_t
+    {
+        Remove = 0,
+        FromApplication = 1,
+    };
+    const auto Larger = LargerStates(C);
+    const xcb_atom_t State = Atom(C, "_NET_WM_STATE");
+    SendToRoot(C, Id(Window), State, {Remove, Larger[0], 0, FromApplication, 0});
+    SendToRoot(C, Id(Window), State, {Remove, Larger[1], Larger[2], FromApplication, 0});
+    xcb_flush(C);
 }
 
 void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise)
@@ -135,8 +408,19 @@ void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise)
         0,
     };
     const xcb_atom_t Motif = Atom(C, "_MOTIF_WM_HINTS");
-    xcb_change_property(C, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(Window->winId()), Motif,
-                        Motif, 32, 5, Hints);
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), Motif, Motif, 32, 5, Hints);
+    xcb_flush(C);
+}
+
+void SetLegacyName(QWindow* Window)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return;
+    const TLegacyText Text = LegacyText(Window->title());
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME,
+                        Text.Compound ? Atom(C, "COMPOUND_TEXT") : xcb_atom_t{XCB_ATOM_STRING}, 8,
+                        static_cast<std::uint32_t>(Text.Bytes.size()), Text.Bytes.data());
     xcb_flush(C);
 }
 
@@ -145,10 +429,10 @@ void SetEmptyName(QWindow* Window)
     xcb_connection_t* C = Connection();
     if (!C)
         return;
-    const auto Id = static_cast<xcb_window_t>(Window->winId());
-    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id, Atom(C, "_NET_WM_NAME"),
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), Atom(C, "_NET_WM_NAME"),
                         Atom(C, "UTF8_STRING"), 8, 0, "");
-    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        0, "");
     xcb_flush(C);
 }
 

@@ -1,24 +1,40 @@
 #pragma once
 
-// What a window asks of an X11 window manager beyond Qt's own hints. Every function does
+// The window system's requests on X11, through libxcb (see windowsystem.h). Every function does
 // nothing where the application does not run on an X server.
 
-#include <QMargins>
+#include "windowsystem.h"
+
+#include <QRect>
+
+#include <cstdint>
+#include <optional>
 
 class QWindow;
 
 namespace X11Window {
 
-// The frame the window manager will put around the window, in the window's own pixels, asked
-// before the window is mapped (_NET_REQUEST_FRAME_EXTENTS). Empty without a window manager
-// that answers, or off X11.
-QMargins RequestFrameExtents(QWindow* Window);
+bool Running();
+std::optional<QRect> OuterFrame(const QWindow* Window);
+QRect Screen();
 
-// Lets the window manager move and close the window, and minimise it if Minimise is set, but
-// never resize or maximise it (_MOTIF_WM_HINTS functions and decorations).
+// Where the window manager is to put a window's frame when it maps it: a position and the ICCCM
+// window gravity that says how to read it.
+struct TMapping
+{
+    QPoint Position;
+    std::uint32_t Gravity = 0;
+};
+// Places the unmapped window for its frame to be centred in Area, and holds the X server.
+TMapping BeginCentredMapping(QWindow* Window, const QRect& Area);
+// Writes the mapping into the size hints Qt has written, and lets the server go.
+void EndCentredMapping(QWindow* Window, const TMapping& Mapping);
+
+std::optional<WindowSystem::TPlace> Place(const QWindow* Window);
+void PlaceClientArea(QWindow* Window, const QRect& Client);
+void LeaveLargerStates(QWindow* Window);
 void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise);
-
-// An empty caption stays empty (Qt shows the application's name for an empty title).
+void SetLegacyName(QWindow* Window);
 void SetEmptyName(QWindow* Window);
 
 } // namespace X11Window

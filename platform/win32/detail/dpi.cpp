@@ -17,6 +17,7 @@ template <class TFunction> TFunction SystemFunction(const wchar_t* Library, cons
 using TSetProcessDpiAwarenessContext = BOOL(WINAPI*)(HANDLE);
 using TGetDpiForWindow = UINT(WINAPI*)(HWND);
 using TAdjustWindowRectExForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+using TSetDialogDpiChangeBehavior = BOOL(WINAPI*)(HWND, int, int);
 using TDwmGetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, void*, DWORD);
 
 const HANDLE PerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
@@ -29,6 +30,14 @@ void BecomePerMonitorDpiAware()
     if (const auto Set = SystemFunction<TSetProcessDpiAwarenessContext>(
             L"user32.dll", "SetProcessDpiAwarenessContext"))
         Set(PerMonitorAwareV2); // fails harmlessly when the manifest has set it
+}
+
+void KeepDialogLayoutOnDpiChange(HWND Dialog)
+{
+    constexpr int DisableAll = 1; // DDC_DISABLE_ALL
+    if (const auto Set = SystemFunction<TSetDialogDpiChangeBehavior>(L"user32.dll",
+                                                                     "SetDialogDpiChangeBehavior"))
+        Set(Dialog, DisableAll, DisableAll);
 }
 
 UINT WindowDpi(HWND Window)

@@ -8,6 +8,10 @@
 // Asks for per-monitor resolution (version 2) unless the program's manifest already chose.
 void BecomePerMonitorDpiAware();
 
+// Leaves a dialog's layout to the program when it moves to a screen of another resolution:
+// the system would move and resize its controls but not change their font.
+void KeepDialogLayoutOnDpiChange(HWND Dialog);
+
 // Dots per inch of the monitor the window is on.
 UINT WindowDpi(HWND Window);
 

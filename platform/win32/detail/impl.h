@@ -26,13 +26,23 @@ struct TControl::TImpl
     // The background of one of its read-only windows, or null for the dialog's.
     virtual HBRUSH Background(HDC /*Context*/) { return nullptr; }
 
-    // A child window of the form that belongs to this control and is destroyed with it.
-    HWND NewWindow(const TForm& Form, const wchar_t* Class, std::string_view Text, DWORD Style,
-                   DWORD ExStyle, const TBounds& Pixels);
+    // Places the control's windows by the form's scale and font: at first, and again when the
+    // window moves to a screen of another resolution. By default its one window at Design.
+    virtual void Layout();
 
+    // A child window of the form that belongs to this control and is destroyed with it; Layout
+    // places it.
+    HWND NewWindow(const TForm& Owner, const wchar_t* Class, std::string_view Text, DWORD Style,
+                   DWORD ExStyle = 0);
+
+    const TForm* Form = nullptr;
+    TBounds Design;        // in design pixels
     HWND Handle = nullptr; // the window that takes the focus and names the control
     std::vector<HWND> Windows;
 };
+
+// Moves a window to a rectangle of the form's client area, in pixels.
+void Place(HWND Window, const TBounds& Pixels);
 
 struct TForm::TImpl
 {
@@ -43,18 +53,25 @@ struct TForm::TImpl
 
     // Shows the window; the first time centred on the desktop, the focus on the first control.
     void Show();
+    // The font, text height, size and controls for a screen of Dpi dots per inch; Suggested,
+    // when given, is where the system puts the window.
+    void ChangeDpi(UINT Dpi, const RECT* Suggested);
     // The text's size in the window's font.
     SIZE TextSize(std::string_view Text) const;
 
     HWND Dialog = nullptr;
     HFONT Font = nullptr;
+    std::string FontName;
+    int FontPixelHeight = 0; // at 96 dots per inch
+    SIZE DesignClient{};
     int TextHeight = 0;
     int DesignTextHeight = 0;
     bool ShownBefore = false;
     WORD NextId = 100; // clear of IDOK and IDCANCEL, which Enter and Esc send
 
 private:
-    void MakeFont(const TFormDescription& Description);
+    void MakeFont(UINT Dpi);
+    void Resize(UINT Dpi, const RECT* Suggested);
     void Centre() const;
 };
 

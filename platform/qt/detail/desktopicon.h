@@ -1,0 +1,12 @@
+#pragma once
+
+// The program's icon at the sizes desktops show window icons at.
+
+#include <QIcon>
+
+class QPixmap;
+
+// Picture and its enlargements and reductions from 16 to 256 pixels square. Whole multiples are
+// enlarged pixel by pixel, so that a small picture of few colours stays sharp; other sizes are
+// smoothed. Picture itself is kept as it is.
+QIcon InDesktopSizes(const QPixmap& Picture);
