@@ -80,6 +80,7 @@ windows=(
     nsis                       # makensis: the installers
     xvfb                       # the X server of the window tests under Wine
     openbox                    # a window manager of the window tests under Wine
+    x11-utils                  # xprop: the window manager has taken the screen
 )
 
 groups=("${@:-run}")

@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <utility>
+
 // Focus, keys and the mouse as a user drives the window, and the result list's behaviour.
 class KeyboardTest : public TWindowTest
 {
@@ -29,6 +31,7 @@ private slots:
     void AClickAnywhereInACellSelectsItsOption();
     void ResultListIsReadOnlyButCopyable();
     void LongLinesWrapInTheResultList();
+    void ANewCommandShowsOnlyItsLinesFromTheTop();
 };
 
 namespace {
@@ -200,6 +203,39 @@ void KeyboardTest::LongLinesWrapInTheResultList()
     const QTextBlock First = WidgetOf(*W->Memo1)->document()->firstBlock();
     QCOMPARE(First.text(), QStringLiteral("2147483646 = 2^1 3^2 7^1 11^1 31^1 151^1 331^1 "));
     QVERIFY(First.layout()->lineCount() > 1);
+}
+
+// The list is refilled in one edit: what was there goes, selection and scroll position too, as
+// when it is emptied, and an error part-way leaves the lines written before it shown.
+void KeyboardTest::ANewCommandShowsOnlyItsLinesFromTheTop()
+{
+    QPlainTextEdit* Memo1 = WidgetOf(*W->Memo1);
+    QScrollBar* Bar = Memo1->verticalScrollBar();
+    W->RG->SetItemIndex(3);
+    QTest::keyClicks(WidgetOf(*W->L1), "2147483646");
+    const std::pair<QString, QString> Seconds[] = {
+        {"-2147483646", "-2147483646 = -1^1 2^1 3^2 7^1 11^1 31^1 151^1 331^1 "},
+        {"2147483644", "2147483644 = 2^2 233^1 1103^1 2089^1 "}};
+    for (const auto& [Second, Line] : Seconds) {
+        WidgetOf(*W->L2)->setText(Second);
+        QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
+        QVERIFY(Bar->maximum() > 0);
+        QCOMPARE(Bar->value(), 0);
+        QVERIFY(!Memo1->textCursor().hasSelection());
+        QCOMPARE(Memo1->document()->blockCount(), 5);
+        QCOMPARE(Memo1->document()->findBlockByNumber(1).text(), Line);
+        Bar->setValue(Bar->maximum());
+        Memo1->selectAll();
+    }
+
+    WidgetOf(*W->L2)->setText("abc");
+    const TBoxSeen Box = PressOkAndReadTheBox(*W);
+    QCOMPARE(Box.Text, QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(Memo1->toPlainText(),
+             QStringLiteral("2147483646 = 2^1 3^2 7^1 11^1 31^1 151^1 331^1 \n"));
+    QCOMPARE(Bar->value(), 0);
+    QVERIFY(!Memo1->textCursor().hasSelection());
+    QVERIFY(Memo1->document()->firstBlock().layout()->lineCount() > 1);
 }
 
 NODNOK_WINDOW_TEST_MAIN(KeyboardTest)

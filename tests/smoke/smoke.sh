@@ -115,15 +115,20 @@ if [ -n "$wm" ]; then
     icewm) requests+=("xdotool windowactivate --sync $window key alt+F11") ;;  # full screen
     fluxbox) requests+=("xdotool windowactivate --sync $window key alt+F10") ;; # maximise
     esac
+    # Each twice in a row: a state asked for again is refused again.
     for request in "${requests[@]}"; do
-        before=$(client "$window")
-        $request
-        sleep 0.3
-        for _ in $(seq 40); do [ "$(client "$window")" = "$before" ] && break; sleep 0.05; done
-        [ "$(client "$window")" = "$before" ] ||
-            fail "after $request the window is at $(client "$window"), not at $before"
-        xprop -id "$window" _NET_WM_STATE | grep -Eq 'FULLSCREEN|MAXIMIZED' &&
-            fail "after $request the window is $(xprop -id "$window" _NET_WM_STATE)"
+        for attempt in first second; do
+            before=$(client "$window")
+            $request
+            sleep 0.3
+            for _ in $(seq 40); do [ "$(client "$window")" = "$before" ] && break; sleep 0.05; done
+            [ "$(client "$window")" = "$before" ] ||
+                fail "after $request ($attempt time) the window is at $(client "$window")," \
+                    "not at $before"
+            xprop -id "$window" _NET_WM_STATE | grep -Eq 'FULLSCREEN|MAXIMIZED' &&
+                fail "after $request ($attempt time) the window is" \
+                    "$(xprop -id "$window" _NET_WM_STATE)"
+        done
     done
     expect_centred
     echo "full screen, maximised and resized: refused, the window back where it was"

@@ -164,15 +164,52 @@ TProgram::TProgram(const std::wstring& Arguments)
     WaitUntil([this] { return !FocusName().empty(); });
 }
 
+namespace {
+
+std::vector<PROCESS_INFORMATION> Ending;
+
+void PostClose(HWND Window, HWND Box)
+{
+    if (Box)
+        PostMessageW(Box, WM_COMMAND, IDOK, 0);
+    PostMessageW(Window, WM_CLOSE, 0, 0);
+}
+
+DWORD End(const PROCESS_INFORMATION& Process)
+{
+    if (WaitForSingleObject(Process.hProcess, 10000) != WAIT_OBJECT_0)
+        TerminateProcess(Process.hProcess, 1);
+    DWORD Status = 1;
+    GetExitCodeProcess(Process.hProcess, &Status);
+    CloseHandle(Process.hThread);
+    CloseHandle(Process.hProcess);
+    return Status;
+}
+
+} // namespace
+
 TProgram::~TProgram()
 {
-    if (HWND Box = ErrorBox())
-        PostMessageW(Box, WM_COMMAND, IDOK, 0);
-    PostMessageW(FWindow, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(FProcess.hProcess, 10000) != WAIT_OBJECT_0)
-        TerminateProcess(FProcess.hProcess, 1);
-    CloseHandle(FProcess.hThread);
-    CloseHandle(FProcess.hProcess);
+    if (!FProcess.hProcess)
+        return;
+    PostClose(FWindow, ErrorBox());
+    WaitUntil([this] { return !IsWindowVisible(FWindow); });
+    Ending.push_back(FProcess);
+}
+
+DWORD TProgram::Close()
+{
+    PostClose(FWindow, ErrorBox());
+    const DWORD Status = End(FProcess);
+    FProcess = {};
+    return Status;
+}
+
+void EndEveryProgram()
+{
+    for (const PROCESS_INFORMATION& Process : Ending)
+        End(Process);
+    Ending.clear();
 }
 
 HWND TProgram::Control(std::string_view Name) const

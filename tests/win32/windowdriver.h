@@ -25,11 +25,14 @@ class TProgram
 public:
     // Starts the program with these words after its name and waits for its window.
     explicit TProgram(const std::wstring& Arguments = L"");
+    // Closes the window; the program ends in the background (see EndEveryProgram).
     ~TProgram();
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;
 
     HWND Window() const { return FWindow; }
+    // Closes the window as its close button does and waits for the program's exit status.
+    DWORD Close();
     // A control by its name in the window: RG (the group), L1, L2, Button1, Memo1, Label1, the
     // field captions "L1 caption" and "L2 caption", or "option K".
     HWND Control(std::string_view Name) const;
@@ -59,3 +62,7 @@ private:
 };
 
 std::string TextOf(HWND Window);
+
+// Waits for every program whose window was closed to end. (Without a window manager Wine
+// takes two seconds to take a window down; the next test need not wait for that.)
+void EndEveryProgram();

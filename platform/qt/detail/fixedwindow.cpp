@@ -22,7 +22,9 @@ constexpr Qt::WindowStates LargerStates = Qt::WindowMaximized | Qt::WindowFullSc
 // client sits at its size in a frame of the size that goes with it: while the window manager
 // changes the frame (when it maps the window, or gives it back after a larger size) the client
 // may stand elsewhere for a moment. The window's events only say that something changed: the X
-// server is asked where the window is, since Qt's view of it lags behind.
+// server is asked where the window is, since Qt's view of it lags behind, and whether the window
+// manager has it full screen or maximised (Qt does not see a state come again after the window
+// manager deleted the state's property, as fluxbox does: the window would stay full screen).
 class TSizeKeeper : public QObject
 {
 public:
@@ -82,7 +84,9 @@ private:
         if (FLastSeen == Now)
             return;
         FLastSeen = Now;
-        if (FLastPlace)
+        if (Now.Larger)
+            WindowSystem::LeaveLargerStates(Window.windowHandle());
+        else if (FLastPlace)
             WindowSystem::PlaceClientArea(Window.windowHandle(), *FLastPlace);
         else
             Window.resize(Window.minimumSize());

@@ -45,6 +45,11 @@ void PlaceClientArea(QWindow* Window, const QRect& Client)
     X11Window::PlaceClientArea(Window, Client);
 }
 
+void LeaveLargerStates(QWindow* Window)
+{
+    X11Window::LeaveLargerStates(Window);
+}
+
 void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise)
 {
     X11Window::AllowOnlyMoveAndClose(Window, Minimise);
@@ -87,6 +92,8 @@ std::optional<TPlace> Place(const QWindow* /*Window*/)
 }
 
 void PlaceClientArea(QWindow* /*Window*/, const QRect& /*Client*/) {}
+
+void LeaveLargerStates(QWindow* /*Window*/) {}
 
 void AllowOnlyMoveAndClose(QWindow* /*Window*/, bool /*Minimise*/) {}
 

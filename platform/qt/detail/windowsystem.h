@@ -42,14 +42,16 @@ private:
     std::uint32_t FGravity = 0;
 };
 
-// Where a window is: its client area in the screen's pixels, and whether the window manager's
+// Where a window is: its client area in the screen's pixels, whether the window manager's
 // frame window around it has the size of the client area grown by the frame the window
 // manager reports (not so while the window manager is still changing the frame, nor where it
-// keeps an invisible border beyond the frame it reports).
+// keeps an invisible border beyond the frame it reports), and whether the window manager has
+// it full screen or maximised, as the server says now.
 struct TPlace
 {
     QRect Client;
     bool InItsFrame = false;
+    bool Larger = false;
     bool operator==(const TPlace&) const = default;
 };
 std::optional<TPlace> Place(const QWindow* Window);
@@ -57,6 +59,9 @@ std::optional<TPlace> Place(const QWindow* Window);
 // Asks the window manager to put the client area at Client, in the screen's pixels, its frame
 // around it.
 void PlaceClientArea(QWindow* Window, const QRect& Client);
+
+// Asks the window manager to take the window out of full-screen and maximised states.
+void LeaveLargerStates(QWindow* Window);
 
 // Lets the window manager move and close the window, and minimise it if Minimise is set, but
 // never resize or maximise it.

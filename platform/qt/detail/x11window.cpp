@@ -103,16 +103,36 @@ xcb_window_t FrameWindow(xcb_connection_t* C, xcb_window_t Window)
     }
 }
 
-void SendToRoot(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Type)
+void SendToRoot(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Type,
+                const std::array<std::uint32_t, 5>& Data = {})
 {
     xcb_client_message_event_t Message{};
     Message.response_type = XCB_CLIENT_MESSAGE;
     Message.format = 32;
     Message.window = Window;
     Message.type = Type;
+    std::copy(Data.begin(), Data.end(), Message.data.data32);
     xcb_send_event(C, 0, Root(C),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&Message));
+}
+
+// The window manager's larger states: full screen, and maximised either way.
+std::array<xcb_atom_t, 3> LargerStates(xcb_connection_t* C)
+{
+    return {Atom(C, "_NET_WM_STATE_FULLSCREEN"), Atom(C, "_NET_WM_STATE_MAXIMIZED_VERT"),
+            Atom(C, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+}
+
+bool InALargerState(xcb_connection_t* C, xcb_window_t Window)
+{
+    const auto States = Property32(C, Window, Atom(C, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    if (!States)
+        return false;
+    const auto Larger = LargerStates(C);
+    return std::any_of(States->begin(), States->end(), [&Larger](std::uint32_t State) {
+        return std::find(Larger.begin(), Larger.end(), State) != Larger.end();
+    });
 }
 
 void Configure(xcb_connection_t* C, xcb_window_t Window, const QRect& Client)
@@ -331,8 +351,9 @@ std::optional<WindowSystem::TPlace> Place(const QWindow* Window)
     if (!Client || !Frame)
         return std::nullopt;
     const auto Extents = FrameExtents(C, Id(Window));
-    return WindowSystem::TPlace{*Client, Frame->size() ==
-                                             Client->size().grownBy(Extents.value_or(QMargins()))};
+    return WindowSystem::TPlace{
+        *Client, Frame->size() == Client->size().grownBy(Extents.value_or(QMargins())),
+        InALargerState(C, Id(Window))};
 }
 
 void PlaceClientArea(QWindow* Window, const QRect& Client)
@@ -342,6 +363,23 @@ void PlaceClientArea(QWindow* Window, const QRect& Client)
         return;
     SetPositionHints(C, Id(Window), Client.topLeft(), ClientTopLeft);
     Configure(C, Id(Window), Client);
+    xcb_flush(C);
+}
+
+void LeaveLargerStates(QWindow* Window)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return;
+    enum : std::uint32_t
+    {
+        Remove = 0,
+        FromApplication = 1,
+    };
+    const auto Larger = LargerStates(C);
+    const xcb_atom_t State = Atom(C, "_NET_WM_STATE");
+    SendToRoot(C, Id(Window), State, {Remove, Larger[0], 0, FromApplication, 0});
+    SendToRoot(C, Id(Window), State, {Remove, Larger[1], Larger[2], FromApplication, 0});
     xcb_flush(C);
 }
 

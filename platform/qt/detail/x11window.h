@@ -32,6 +32,7 @@ void EndCentredMapping(QWindow* Window, const TMapping& Mapping);
 
 std::optional<WindowSystem::TPlace> Place(const QWindow* Window);
 void PlaceClientArea(QWindow* Window, const QRect& Client);
+void LeaveLargerStates(QWindow* Window);
 void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise);
 void SetLegacyName(QWindow* Window);
 void SetEmptyName(QWindow* Window);
