@@ -39,7 +39,7 @@ int main()
     std::string Line;
     std::string Out;
     Out.reserve(OutputChunk + 256);
-    TFactorTable Factors;
+    TFactoredNumber Number;
     try {
         for (std::size_t I = 0; I < Input.size();) {
             if (IsBlank(Input[I])) {
@@ -50,7 +50,7 @@ int main()
             while (I < Input.size() && !IsBlank(Input[I]))
                 ++I;
             Token.assign(Input, Start, I - Start);
-            FactorLine(Token, StrToInt(Token), Factors, Line);
+            FactorLine(Token, Number, Line);
             Out += Line;
             Out += '\n';
             if (Out.size() >= OutputChunk) {

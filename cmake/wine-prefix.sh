@@ -43,5 +43,6 @@ wine_prefix_start() {
 }
 
 wine_prefix_stop() {
+    [ -n "${WINEPREFIX:-}" ] || return 0
     wineserver -k 2>/dev/null || true
 }

@@ -6,48 +6,49 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 namespace {
 
-void AppendFactorLine(const std::string& Text, TFactorTable& Factors, int& Count, std::string& Line,
+// The GCD of two factored numbers. Each table lists its primes once, in ascending order, so
+// one walk along both meets every shared prime, which counts to the smaller of its exponents.
+// (Concatenating the tables, sorting them by prime and pairing equal neighbours finds the same
+// primes with up to 17 passes over 18 entries; the walk takes at most 18 steps.)
+// gcd(0, n) = |n|: zero has no factors to share.
+std::int64_t GcdOf(const TFactoredNumber& A, const TFactoredNumber& B)
+{
+    if (A.Value == 0 || B.Value == 0)
+        return std::int64_t{Magnitude(A.Value)} + Magnitude(B.Value);
+    std::int64_t Product = 1;
+    std::size_t I = 0;
+    std::size_t J = 0;
+    while (I < static_cast<std::size_t>(A.Count) && J < static_cast<std::size_t>(B.Count)) {
+        const TFactor& P = A.Factors[I];
+        const TFactor& Q = B.Factors[J];
+        // 2^31 wraps to -2^31 in IntPow; its magnitude is exact.
+        if (P.Prime == Q.Prime)
+            Product *= Magnitude(IntPow(P.Prime, std::min(P.Exponent, Q.Exponent)));
+        // The smaller prime steps on, both on a shared one: no branch on which is smaller.
+        I += P.Prime <= Q.Prime ? 1 : 0;
+        J += Q.Prime <= P.Prime ? 1 : 0;
+    }
+    return Product;
+}
+
+// lcm(0, n) = 0; otherwise |A| / gcd is a whole number that fits 32 bits, and the LCM, at most
+// 2^62, is exact in 64.
+std::int64_t LcmOf(const TFactoredNumber& A, const TFactoredNumber& B, std::int64_t Gcd)
+{
+    if (A.Value == 0 || B.Value == 0)
+        return 0;
+    const std::uint32_t Cofactor = Magnitude(A.Value) / static_cast<std::uint32_t>(Gcd);
+    return std::int64_t{Cofactor} * Magnitude(B.Value);
+}
+
+void AppendFactorLine(const std::string& Text, TFactoredNumber& Number, std::string& Line,
                       TStrings& Lines)
 {
-    Count = FactorLine(Text, StrToInt(Text), Factors, Line);
+    FactorLine(Text, Number, Line);
     Lines.Add(Line);
-}
-
-int Merge(const TFactorTable& Factors1, int Count1, const TFactorTable& Factors2, int Count2,
-          TFactorTable& Merged)
-{
-    const auto Tail = std::copy_n(Factors1.begin(), Count1, Merged.begin());
-    std::copy_n(Factors2.begin(), Count2, Tail);
-    return Count1 + Count2;
-}
-
-// Stable: equal primes keep their order, the first number's before the second's, so that a
-// shared prime stands as a pair, side by side. At most 18 entries.
-void BubbleSortByPrime(TFactorTable& Merged, int N)
-{
-    for (int Pass = 0; Pass < N - 1; ++Pass) {
-        for (std::size_t K = 0; K + 1 < static_cast<std::size_t>(N); ++K) {
-            if (Merged[K + 1].Prime < Merged[K].Prime)
-                std::swap(Merged[K], Merged[K + 1]);
-        }
-    }
-}
-
-// A prime of both numbers stands twice, side by side, in the sorted table; the GCD takes it to
-// the smaller exponent. A power of 2^31 wraps to -2^31 in IntPow; its magnitude is exact.
-std::int64_t SharedPrimePowers(const TFactorTable& Merged, int N)
-{
-    std::int64_t Nod = 1;
-    for (std::size_t K = 0; K + 1 < static_cast<std::size_t>(N); ++K) {
-        if (Merged[K].Prime == Merged[K + 1].Prime)
-            Nod *= Magnitude(
-                IntPow(Merged[K].Prime, std::min(Merged[K].Exponent, Merged[K + 1].Exponent)));
-    }
-    return Nod;
 }
 
 void AppendResult(const char* Name, std::int64_t Value, std::string& Line, TStrings& Lines)
@@ -60,39 +61,31 @@ void AppendResult(const char* Name, std::int64_t Value, std::string& Line, TStri
 
 } // namespace
 
-// The steps stay in this order because they decide what the user sees when a text is wrong:
-// each text that is not empty is read and its factor line added at once, so an invalid second
-// text raises with the first text's line standing; the merged, sorted table gives the GCD; and
-// only then are both texts read again, so an empty field raises after the other field's line.
-// Reading both texts once at the start would raise before any line; taking the GCD from the
-// values read for the factor lines would never raise for an empty field.
+// What the user sees when a text is wrong is fixed: each text that is not empty is read and its
+// factor line added at once, so an invalid second text raises with the first text's line
+// standing; an empty text raises only after the other text's line. Each text is read once: a
+// text that was read without error reads the same again, so only an empty one is read a second
+// time, for its error. Reading both texts before any line would raise with no line standing.
 void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex, TStrings& Lines)
 {
-    TFactorTable Factors1;
-    TFactorTable Factors2;
-    TFactorTable Merged;
-    int Count1 = 0;
-    int Count2 = 0;
+    TFactoredNumber Number1;
+    TFactoredNumber Number2;
     std::string Line;
     Line.reserve(64);
 
+    const TStringsUpdate Update(Lines); // a list on screen lays its new lines out once
     Lines.Clear();
     if (!Text1.empty())
-        AppendFactorLine(Text1, Factors1, Count1, Line, Lines);
+        AppendFactorLine(Text1, Number1, Line, Lines);
     if (!Text2.empty())
-        AppendFactorLine(Text2, Factors2, Count2, Line, Lines);
+        AppendFactorLine(Text2, Number2, Line, Lines);
+    if (Text1.empty())
+        StrToInt(Text1); // raises: "'' is not a valid integer value"
+    if (Text2.empty())
+        StrToInt(Text2);
 
-    const int N = Merge(Factors1, Count1, Factors2, Count2, Merged);
-    BubbleSortByPrime(Merged, N);
-    std::int64_t Nod = SharedPrimePowers(Merged, N);
-
-    // Both texts are read again: an empty one raises here, after the factor lines.
-    const Integer V1 = StrToInt(Text1);
-    const Integer V2 = StrToInt(Text2);
-    // gcd(0, n) = |n| and lcm(0, n) = 0; otherwise |V1| * |V2| / gcd fits in 62 bits.
-    if (V1 == 0 || V2 == 0)
-        Nod = std::int64_t{Magnitude(V1)} + Magnitude(V2);
-    const std::int64_t Nok = Nod == 0 ? 0 : std::int64_t{Magnitude(V1)} * Magnitude(V2) / Nod;
+    const std::int64_t Nod = GcdOf(Number1, Number2);
+    const std::int64_t Nok = LcmOf(Number1, Number2, Nod);
     if (ItemIndex == roNod || ItemIndex == roNodAndNok)
         AppendResult("NOD=", Nod, Line, Lines);
     if (ItemIndex == roNok || ItemIndex == roNodAndNok)

@@ -17,8 +17,8 @@ using FactorizeFunction = int (*)(std::uint32_t, TFactorTable&);
     return FactorizeWith<PortableLanes>(N, Table);
 }
 
-#if defined(__x86_64__)
-[[gnu::flatten]] int FactorizeSse2(std::uint32_t N, TFactorTable& Table)
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("sse2"), gnu::flatten]] int FactorizeSse2(std::uint32_t N, TFactorTable& Table)
 {
     return FactorizeWith<VectorLanes<SseSigns>>(N, Table);
 }
@@ -38,8 +38,9 @@ bool Supports(TrialKernel Kernel)
     __builtin_cpu_init();
     switch (Kernel) {
     case TrialKernel::Portable:
-    case TrialKernel::Sse2:
         return true;
+    case TrialKernel::Sse2:
+        return __builtin_cpu_supports("sse2");
     case TrialKernel::Sse41:
         return __builtin_cpu_supports("sse4.1");
     case TrialKernel::Avx2:
@@ -57,7 +58,7 @@ bool Supports(TrialKernel Kernel)
 FactorizeFunction FunctionOf(TrialKernel Kernel)
 {
     switch (Kernel) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
     case TrialKernel::Sse2:
         return FactorizeSse2;
     case TrialKernel::Sse41:

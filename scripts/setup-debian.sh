@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the groups asked for, skipping those already present.
-# Usage: scripts/setup-debian.sh [run|test|fuzz]...   (default: run)
+# Usage: scripts/setup-debian.sh [run|test|fuzz|windows]...   (default: run)
 #   run    build the program and start it (scripts/run.sh)
 #   test   run, then what the test suite, the benchmarks, the package and CI need (scripts/test.sh)
 #   fuzz   build and run the libFuzzer targets (fuzz/run.sh)
-# One package a line under its group: adding a package is adding its line.
+#   windows  cross-build the Windows programs, test them under Wine, make the installers
+#            (scripts/windows.sh)
+# One package a line under its group: adding a package is adding its line. A package of another
+# architecture (name:arch) has that architecture added to dpkg first.
 set -euo pipefail
 
 run=(
@@ -51,6 +54,34 @@ fuzz=(
     clang                # the fuzz preset's compiler
     libclang-rt-14-dev   # libFuzzer and the sanitizers' run-time
 )
+windows=(
+    cmake make                 # the build
+    g++-mingw-w64-x86-64-posix # the 64-bit Windows compiler, with std::thread and std::mutex
+    g++-mingw-w64-i686-posix   # the 32-bit Windows compiler, the same
+    googletest                 # GoogleTest's source, built for the Windows test programs
+    wine                       # runs the Windows programs: the tests, the installers
+    wine64                     # the 64-bit side of Wine
+    wine32:i386                # the 32-bit side of Wine, for the 32-bit program
+    fonts-wine                 # the fonts copied into each Wine prefix
+    libxrender1                # Wine's X11 driver: anti-aliased text
+    libxrandr2                 # Wine's X11 driver: the screen's size and its monitors
+    libxinerama1               # Wine's X11 driver: the monitors of the virtual desktop
+    libxi6                     # Wine's X11 driver: mouse and keyboard input
+    libxcursor1                # Wine's X11 driver: cursors
+    libxfixes3                 # Wine's X11 driver: the clipboard's owner changes
+    libxcomposite1             # Wine's X11 driver: child windows drawn off screen
+    libxrender1:i386           # the same for the 32-bit side
+    libxrandr2:i386            # the same for the 32-bit side
+    libxinerama1:i386          # the same for the 32-bit side
+    libxi6:i386                # the same for the 32-bit side
+    libxcursor1:i386           # the same for the 32-bit side
+    libxfixes3:i386            # the same for the 32-bit side
+    libxcomposite1:i386        # the same for the 32-bit side
+    nsis                       # makensis: the installers
+    xvfb                       # the X server of the window tests under Wine
+    openbox                    # a window manager of the window tests under Wine
+    x11-utils                  # xprop: the window manager has taken the screen
+)
 
 groups=("${@:-run}")
 packages=()
@@ -59,7 +90,8 @@ for group in "${groups[@]}"; do
     run) packages+=("${run[@]}") ;;
     test) packages+=("${run[@]}" "${test[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
-    *) echo "usage: $0 [run|test|fuzz]..." >&2; exit 2 ;;
+    windows) packages+=("${windows[@]}") ;;
+    *) echo "usage: $0 [run|test|fuzz|windows]..." >&2; exit 2 ;;
     esac
 done
 
@@ -72,5 +104,15 @@ done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+for package in "${missing[@]}"; do
+    case $package in
+    *:*)
+        architecture=${package#*:}
+        [ "$architecture" = "$(dpkg --print-architecture)" ] ||
+            dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+            $sudo dpkg --add-architecture "$architecture"
+        ;;
+    esac
+done
 $sudo apt-get update
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

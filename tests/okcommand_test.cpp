@@ -1,4 +1,5 @@
 #include "literalfactorization.h"
+#include "literalokcommand.h"
 #include "okcommand.h"
 #include "sysutils.h"
 
@@ -103,6 +104,22 @@ const OkCase Cases[] = {
      {"2147302777 = 46327^1 46351^1 ", "2147302777 = 46327^1 46351^1 ", "NOD=2147302777",
       "NOK=2147302777"},
      {}},
+    // Shared primes found by walking both tables: the last prime alone, the smaller exponent
+    // from either side, the second number's primes all below the first's.
+    {"46", "69", 3, {"46 = 2^1 23^1 ", "69 = 3^1 23^1 ", "NOD=23", "NOK=138"}, {}},
+    {"8", "12", 3, {"8 = 2^3 ", F12, "NOD=4", "NOK=24"}, {}},
+    {"35", "6", 3, {"35 = 5^1 7^1 ", "6 = 2^1 3^1 ", "NOD=1", "NOK=210"}, {}},
+    {"3072", "1024", 3, {"3072 = 2^10 3^1 ", "1024 = 2^10 ", "NOD=1024", "NOK=3072"}, {}},
+    // Nine primes, the most a 32-bit number has, with the unit in front.
+    {"223092870",
+     "-223092870",
+     3,
+     {"223092870 = 2^1 3^1 5^1 7^1 11^1 13^1 17^1 19^1 23^1 ",
+      "-223092870 = -1^1 2^1 3^1 5^1 7^1 11^1 13^1 17^1 19^1 23^1 ", "NOD=223092870",
+      "NOK=223092870"},
+     {}},
+    // A line far longer than the command's working line starts out.
+    {std::string(100, ' ') + "12", "1", 0, {std::string(100, ' ') + "12 = 2^2 3^1 ", "1 = "}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OkCommandTest, testing::ValuesIn(Cases));
@@ -121,6 +138,60 @@ TEST(OkCommandFactorLines, SameAsTheLiteralAlgorithmUpTo3000)
         const std::string Text = std::to_string(N);
         ASSERT_EQ(FirstLineFor(Text), Text + " = " + LiteralFactorText(N));
     }
+}
+
+// Every pair of these texts, under every option, gives the lines and the error of the steps
+// written out one for one: a text that is read once must fail where a second reading would,
+// and the GCD from the two tables must be that of the sorted concatenation.
+TEST(OkCommandSteps, SameLinesAndErrorAsTheLiteralStepsOnEveryPairOfTexts)
+{
+    const std::string Texts[] = {
+        "",           "abc",         "12 ",        " 12",        "0",     "-0",
+        "1",          "-1",          "12",         "18",         "-18",   "46",
+        "69",         "$0C",         "-$80000000", "1024",       "3072",  "223092870",
+        "2147483647", "-2147483648", "2147483646", "2147302777", "65536", "2147483648"};
+    for (const std::string& Text1 : Texts) {
+        for (const std::string& Text2 : Texts) {
+            for (const int ItemIndex : {-1, 0, 1, 2, 3, 4}) {
+                TStringList Output;
+                Output.Add("left over from the previous command");
+                std::optional<std::string> Error;
+                try {
+                    OkCommand(Text1, Text2, ItemIndex, Output);
+                } catch (const EConvertError& E) {
+                    Error = E.Message();
+                }
+                const TLiteralOutcome Literal = LiteralOkCommand(Text1, Text2, ItemIndex);
+                ASSERT_EQ(Output.Lines(), Literal.Lines)
+                    << '"' << Text1 << "\" \"" << Text2 << "\" option " << ItemIndex;
+                ASSERT_EQ(Error, Literal.Error)
+                    << '"' << Text1 << "\" \"" << Text2 << "\" option " << ItemIndex;
+            }
+        }
+    }
+}
+
+// A list on screen shows its lines only at EndUpdate: it must come, once, after the last line,
+// also when a conversion error ends the command.
+class TRecordedLines : public TStrings
+{
+public:
+    void Clear() override { Calls.push_back("Clear"); }
+    void Add(const std::string& S) override { Calls.push_back("Add " + S); }
+    void BeginUpdate() override { Calls.push_back("BeginUpdate"); }
+    void EndUpdate() override { Calls.push_back("EndUpdate"); }
+    std::vector<std::string> Calls;
+};
+
+TEST(OkCommandUpdate, OneUpdateAroundAllChangesAlsoWhenAConversionFails)
+{
+    TRecordedLines Done;
+    OkCommand("12", "18", roNod, Done);
+    EXPECT_EQ(Done.Calls, (Lines{"BeginUpdate", "Clear", "Add " + F12, "Add " + F18, "Add NOD=6",
+                                 "EndUpdate"}));
+    TRecordedLines Failed;
+    EXPECT_THROW(OkCommand("12", "abc", roNod, Failed), EConvertError);
+    EXPECT_EQ(Failed.Calls, (Lines{"BeginUpdate", "Clear", "Add " + F12, "EndUpdate"}));
 }
 
 TEST(OkCommandResults, GcdAndLcmMatchTheStandardLibraryOnRandomPairs)

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -135,14 +138,37 @@ TEST(StrToIntMessage, EmptyTextGivesEmptyQuotes)
     }
 }
 
-// WriteDecimal's room is MaxDecimalLength; the 64-bit ends fill it.
-TEST(IntToStr, PlainDecimal)
+std::string DecimalText(std::int64_t Value)
 {
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
-    EXPECT_EQ(IntToStr(4611686011984936962LL), "4611686011984936962");
-    EXPECT_EQ(IntToStr(INT64_MIN), "-9223372036854775808");
-    EXPECT_EQ(IntToStr(INT64_MAX), "9223372036854775807");
+    char Digits[MaxDecimalLength];
+    return std::string(Digits, WriteDecimal(Digits, Value));
+}
+
+// WriteDecimal's room is MaxDecimalLength; the 64-bit ends fill it.
+TEST(WriteDecimal, PlainDecimal)
+{
+    EXPECT_EQ(DecimalText(0), "0");
+    EXPECT_EQ(DecimalText(-2147483648LL), "-2147483648");
+    EXPECT_EQ(DecimalText(4611686011984936962LL), "4611686011984936962");
+    EXPECT_EQ(DecimalText(INT64_MIN), "-9223372036854775808");
+    EXPECT_EQ(DecimalText(INT64_MAX), "9223372036854775807");
+}
+
+// The digit count is worked out before the digits are written: a wrong count shows at the values
+// where the length changes, on both sides of zero and where 32-bit digits give way to 64-bit.
+TEST(WriteDecimal, SameAsToStringWhereTheLengthChanges)
+{
+    std::vector<std::int64_t> Values = {1, 2, 5, 4294967295, 4294967296, 4294967297, INT64_MAX};
+    for (std::int64_t Power = 1; Power <= INT64_MAX / 10; Power *= 10) {
+        for (const std::int64_t Near : {Power * 10 - 1, Power * 10, Power * 10 + 1})
+            Values.push_back(Near);
+    }
+    for (const std::int64_t V : Values) {
+        EXPECT_EQ(DecimalText(V), std::to_string(V));
+        EXPECT_EQ(DecimalText(-V), std::to_string(-V));
+        EXPECT_EQ(DecimalText(V - 1), std::to_string(V - 1));
+    }
+    EXPECT_EQ(DecimalText(INT64_MIN + 1), std::to_string(INT64_MIN + 1));
 }
 
 } // namespace

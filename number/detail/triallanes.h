@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
 
@@ -69,13 +69,13 @@ struct PortableLanes
     }
 };
 
-#if defined(__x86_64__)
-// The sign bits of the lanes, lane K at bit K, for 16-byte vectors (SSE, every x86-64) and for
-// 32-byte vectors (AVX2).
+#if defined(__x86_64__) || defined(__i386__)
+// The sign bits of the lanes, lane K at bit K, for 16-byte vectors (SSE2: every x86-64, not every
+// 32-bit x86) and for 32-byte vectors (AVX2).
 struct SseSigns
 {
     typedef std::uint32_t Words __attribute__((vector_size(16)));
-    static std::uint32_t Of(const Words& V)
+    [[gnu::target("sse2")]] static std::uint32_t Of(const Words& V)
     {
         return static_cast<std::uint32_t>(_mm_movemask_ps((__m128)V));
     }

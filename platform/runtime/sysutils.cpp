@@ -1,9 +1,10 @@
 #include "sysutils.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <optional>
-#include <string_view>
 
 namespace {
 
@@ -14,32 +15,35 @@ constexpr std::uint64_t IntegerMagnitudeLimit = 2147483648u; // |-2147483648|
     throw EConvertError("'" + S + "' is not a valid integer value");
 }
 
-bool IsDecimalDigit(char C)
+// The value of a digit 0 to 9, or something above 9 for any other character.
+unsigned DecimalDigitValue(char C)
 {
-    return C >= '0' && C <= '9';
+    return static_cast<unsigned>(static_cast<unsigned char>(C)) - unsigned{'0'};
 }
 
-std::optional<unsigned> HexDigitValue(char C)
+// The value of a hexadecimal digit, or something above 15 for any other character.
+unsigned HexDigitValue(char C)
 {
-    if (IsDecimalDigit(C))
-        return static_cast<unsigned>(C - '0');
-    if (C >= 'a' && C <= 'f')
-        return static_cast<unsigned>(C - 'a' + 10);
-    if (C >= 'A' && C <= 'F')
-        return static_cast<unsigned>(C - 'A' + 10);
-    return std::nullopt;
+    const unsigned Decimal = DecimalDigitValue(C);
+    if (Decimal <= 9)
+        return Decimal;
+    // 'a' to 'f' and 'A' to 'F' differ by one bit only.
+    const unsigned Letter = (static_cast<unsigned char>(C) | 0x20u) - unsigned{'a'};
+    return Letter <= 5 ? Letter + 10 : 16;
 }
 
-// Digits only, checked against the Integer range with the sign applied.
-std::optional<Integer> ParseDecimal(std::string_view Digits, bool Negative)
+// Digits only, checked against the Integer range with the sign applied. The range is checked
+// at every digit, so that any number of leading zeros is read and no sum can wrap.
+std::optional<Integer> ParseDecimal(const char* P, const char* End, bool Negative)
 {
-    if (Digits.empty())
+    if (P == End)
         return std::nullopt;
     std::uint64_t Magnitude = 0;
-    for (char C : Digits) {
-        if (!IsDecimalDigit(C))
+    for (; P != End; ++P) {
+        const unsigned Digit = DecimalDigitValue(*P);
+        if (Digit > 9)
             return std::nullopt;
-        Magnitude = Magnitude * 10 + static_cast<unsigned>(C - '0');
+        Magnitude = Magnitude * 10 + Digit;
         if (Magnitude > IntegerMagnitudeLimit)
             return std::nullopt;
     }
@@ -50,21 +54,21 @@ std::optional<Integer> ParseDecimal(std::string_view Digits, bool Negative)
 }
 
 // Up to 8 significant digits form a 32-bit pattern; "-" negates it modulo 2^32.
-std::optional<Integer> ParseHex(std::string_view Digits, bool Negative)
+std::optional<Integer> ParseHex(const char* P, const char* End, bool Negative)
 {
-    if (Digits.empty())
+    if (P == End)
         return std::nullopt;
     std::uint32_t Pattern = 0;
     int Significant = 0;
-    for (char C : Digits) {
-        const auto Digit = HexDigitValue(C);
-        if (!Digit)
+    for (; P != End; ++P) {
+        const unsigned Digit = HexDigitValue(*P);
+        if (Digit > 15)
             return std::nullopt;
-        if (Pattern != 0 || *Digit != 0)
+        if (Pattern != 0 || Digit != 0)
             ++Significant;
         if (Significant > 8)
             return std::nullopt;
-        Pattern = Pattern << 4 | *Digit;
+        Pattern = Pattern << 4 | Digit;
     }
     if (Negative)
         Pattern = 0u - Pattern;
@@ -76,39 +80,87 @@ bool IsHexPrefixLetter(char C)
     return C == 'x' || C == 'X';
 }
 
-std::optional<Integer> ParseUnsignedBody(std::string_view Body, bool Negative)
+std::optional<Integer> ParseUnsignedBody(const char* P, const char* End, bool Negative)
 {
-    if (!Body.empty() && (Body[0] == '$' || IsHexPrefixLetter(Body[0])))
-        return ParseHex(Body.substr(1), Negative);
-    if (Body.size() >= 2 && Body[0] == '0' && IsHexPrefixLetter(Body[1]))
-        return ParseHex(Body.substr(2), Negative);
-    return ParseDecimal(Body, Negative);
+    if (P != End && (*P == '$' || IsHexPrefixLetter(*P)))
+        return ParseHex(P + 1, End, Negative);
+    if (End - P >= 2 && P[0] == '0' && IsHexPrefixLetter(P[1]))
+        return ParseHex(P + 2, End, Negative);
+    return ParseDecimal(P, End, Negative);
 }
 
 } // namespace
 
 Integer StrToInt(const std::string& S)
 {
-    std::string_view Rest(S);
-    Rest.remove_prefix(std::min(Rest.find_first_not_of(' '), Rest.size()));
+    const char* P = S.data();
+    const char* const End = P + S.size();
+    while (P != End && *P == ' ')
+        ++P;
     bool Negative = false;
-    if (!Rest.empty() && (Rest[0] == '+' || Rest[0] == '-')) {
-        Negative = Rest[0] == '-';
-        Rest.remove_prefix(1);
+    if (P != End && (*P == '+' || *P == '-')) {
+        Negative = *P == '-';
+        ++P;
     }
-    const auto Value = ParseUnsignedBody(Rest, Negative);
+    const auto Value = ParseUnsignedBody(P, End, Negative);
     if (!Value)
         RaiseNotAnInteger(S);
     return *Value;
 }
 
-char* WriteDecimal(char* Out, std::int64_t Value)
+namespace {
+
+// "00" to "99", so that each division by 100 gives two digits.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> Pairs{};
+    for (std::size_t I = 0; I < 100; ++I) {
+        Pairs[2 * I] = static_cast<char>('0' + I / 10);
+        Pairs[2 * I + 1] = static_cast<char>('0' + I % 10);
+    }
+    return Pairs;
+}();
+
+constexpr std::array<std::uint32_t, 10> PowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// floor(log10(2) * bit width) is the digit count or one less; one comparison settles it. (0 is
+// read as 1: both have one digit.)
+std::size_t DecimalLength(std::uint32_t V)
 {
-    return std::to_chars(Out, Out + MaxDecimalLength, Value).ptr;
+    const std::uint32_t NonZero = V | 1;
+    const auto Guess = static_cast<std::size_t>(std::bit_width(NonZero) * 1233 >> 12);
+    return Guess + (NonZero >= PowersOfTen[Guess] ? 1 : 0);
 }
 
-std::string IntToStr(std::int64_t Value)
+// From the last digit back, two at a time.
+char* WriteDigits(char* Out, std::uint32_t V)
 {
-    char Digits[MaxDecimalLength];
-    return std::string(Digits, WriteDecimal(Digits, Value));
+    char* const End = Out + DecimalLength(V);
+    char* P = End;
+    while (V >= 100) {
+        P -= 2;
+        std::memcpy(P, &DigitPairs[2 * std::size_t{V % 100}], 2);
+        V /= 100;
+    }
+    if (V >= 10)
+        std::memcpy(P - 2, &DigitPairs[2 * std::size_t{V}], 2);
+    else
+        P[-1] = static_cast<char>('0' + V);
+    return End;
+}
+
+} // namespace
+
+// Every number of a factor line and nearly every GCD fits 32 bits, whose digits come cheaper
+// than through the 64-bit std::to_chars.
+char* WriteDecimal(char* Out, std::int64_t Value)
+{
+    std::uint64_t Magnitude = static_cast<std::uint64_t>(Value);
+    if (Value < 0) {
+        *Out++ = '-';
+        Magnitude = 0u - Magnitude;
+    }
+    if (Magnitude <= UINT32_MAX)
+        return WriteDigits(Out, static_cast<std::uint32_t>(Magnitude));
+    return std::to_chars(Out, Out + MaxDecimalLength - 1, Magnitude).ptr;
 }

@@ -40,6 +40,3 @@ constexpr std::size_t MaxDecimalLength = 20;
 // Writes the decimal digits of Value, with a leading "-" when negative, at Out, which has room
 // for MaxDecimalLength characters, and returns their end. Allocates nothing.
 char* WriteDecimal(char* Out, std::int64_t Value);
-
-// WriteDecimal's text as a string.
-std::string IntToStr(std::int64_t Value);

@@ -18,16 +18,34 @@ public:
     TStrings& Lines() { return FLines; }
 
 private:
-    // Appends each line followed by a line break, so the text ends in an empty last line.
+    // Appends each line followed by a line break, so the text ends in an empty last line. In an
+    // update the changes go into one edit of the document, laid out once at its end, and the
+    // scroll bar is drawn again only when it then shows something else.
     class TMemoLines : public TStrings
     {
     public:
         explicit TMemoLines(QPlainTextEdit& Edit) : FEdit(Edit) {}
         void Clear() override;
         void Add(const std::string& S) override;
+        void BeginUpdate() override;
+        void EndUpdate() override;
 
     private:
+        // What the scroll bar shows.
+        struct TBarState
+        {
+            int Minimum = 0;
+            int Maximum = 0;
+            int PageStep = 0;
+            int Value = 0;
+            bool operator==(const TBarState&) const = default;
+        };
+        TBarState BarState() const;
+
         QPlainTextEdit& FEdit;
+        int FUpdates = 0;
+        bool FClearedInUpdate = false;
+        TBarState FBarBefore; // what the scroll bar showed when the update began
     };
 
     TMemoLines FLines;

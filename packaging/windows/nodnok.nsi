@@ -1,0 +1,92 @@
+; The Windows installer: the program in Program Files, a Start-menu entry for every user, and an
+; uninstaller that the system lists among its programs. Built by packaging/windows/CMakeLists.txt:
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DBITS=64|32 -DPROGRAM=nodnok.exe
+;            -DLICENSE=LICENSE -DICON=mainicon.ico -DOUTFILE=setup.exe nodnok.nsi
+; Silent install and uninstall: setup.exe /S, uninstall.exe /S.
+
+Unicode true
+ManifestDPIAware true
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!include MUI2.nsh
+!include x64.nsh
+
+!define TITLE "НОД и НОК"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\nodnok"
+
+Name "${TITLE}"
+OutFile "${OUTFILE}"
+!if ${BITS} == 64
+    InstallDir "$PROGRAMFILES64\nodnok"
+!else
+    InstallDir "$PROGRAMFILES\nodnok"
+!endif
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=0 "ProductName" "nodnok"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileDescription" "nodnok ${VERSION} setup"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 The nodnok developers (MIT License)"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Russian"
+
+; The Start-menu entry is every user's, and a 64-bit program's entry goes to the 64-bit registry.
+!macro UseMachineWideLocations
+    SetShellVarContext all
+    !if ${BITS} == 64
+        SetRegView 64
+    !endif
+!macroend
+
+Function .onInit
+    !if ${BITS} == 64
+        ${IfNot} ${RunningX64}
+            MessageBox MB_ICONSTOP "This is the 64-bit program; this Windows runs only 32-bit ones." /SD IDOK
+            Abort
+        ${EndIf}
+    !endif
+    !insertmacro UseMachineWideLocations
+FunctionEnd
+
+Function un.onInit
+    !insertmacro UseMachineWideLocations
+FunctionEnd
+
+Section
+    SetOutPath "$INSTDIR"
+    File "/oname=nodnok.exe" "${PROGRAM}"
+    File "/oname=LICENSE.txt" "${LICENSE}"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+    CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\nodnok.exe"
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "nodnok"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\nodnok.exe"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    SectionGetSize 0 $0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section "Uninstall"
+    Delete "$SMPROGRAMS\${TITLE}.lnk"
+    Delete "$INSTDIR\nodnok.exe"
+    Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what the Windows builds need, cross-builds the 64-bit and the 32-bit Windows program
+# with mingw-w64, runs their tests under Wine and makes the installer and the zip of each.
+# Usage: scripts/windows.sh [windows64|windows32]...   (CMake presets; default: both)
+# Results: build/windows64/nodnok-VERSION-x64-setup.exe and nodnok-VERSION-x64.zip, and the
+# same with x86 in build/windows32.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ $# -gt 0 ] || set -- windows64 windows32
+
+scripts/setup-debian.sh windows
+. cmake/wine-prefix.sh
+# Nothing of the tests is to show on the desktop this runs on: the window tests bring their own
+# X server.
+unset DISPLAY WAYLAND_DISPLAY
+trap wine_prefix_stop EXIT
+
+for preset in "$@"; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j"$(nproc)"
+    wine_prefix_use "build/$preset"
+    wine_prefix_start
+    ctest --preset "$preset" -j"$(nproc)"
+    wine_prefix_stop
+done
+for preset in "$@"; do
+    ls -l "build/$preset"/nodnok-*-setup.exe "build/$preset"/nodnok-*.zip
+done
