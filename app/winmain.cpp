@@ -1,8 +1,7 @@
-// Start-up on Windows, a program with windows and no console: as main.cpp, from the system's
-// entry point. The command line is not read.
+// Start-up on Windows, a program with windows and no console: the same start-up as main.cpp,
+// from the system's entry point. The command line is not read.
 
-#include "controls.h"
-#include "unit1.h"
+#include "startup.h"
 
 #include <windows.h>
 
@@ -11,8 +10,5 @@ int WINAPI wWinMain(HINSTANCE /*Instance*/, HINSTANCE /*Previous*/, PWSTR /*Comm
 {
     int Argc = 0;
     char* Argv[] = {nullptr};
-    TApplication Program(Argc, Argv);
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    return Application->Run();
+    return StartUp(Argc, Argv);
 }

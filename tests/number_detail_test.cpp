@@ -59,17 +59,24 @@ TEST(HighWordOfProduct, BySplittingAgreesWithTheWideProduct)
     }
 }
 
-// Back from Montgomery form, with N (which stands for 0) as 0.
-std::uint64_t Plain(const Montgomery& M, std::uint32_t X)
+// Both forms of Montgomery arithmetic, whichever the factoriser runs here.
+template <class M> class MontgomeryForms : public testing::Test
 {
-    return M.Multiply(X, 1) % M.Modulus();
+};
+using BothForms = testing::Types<MontgomeryWith<std::uint64_t>, MontgomeryWith<std::uint32_t>>;
+TYPED_TEST_SUITE(MontgomeryForms, BothForms);
+
+// Back from Montgomery form, with N (which stands for 0) as 0.
+template <class M> std::uint64_t Plain(const M& Form, std::uint32_t X)
+{
+    return Form.Multiply(X, 1) % Form.Modulus();
 }
 
-TEST(Montgomery, ProductsAtTheEndsOfTheRange)
+TYPED_TEST(MontgomeryForms, ProductsAtTheEndsOfTheRange)
 {
     for (const std::uint32_t N :
          {3u, 5u, 25u, 2047u, 46337u, 1291u * 1297u, 2147483629u, 2147483647u}) {
-        const Montgomery M(N);
+        const TypeParam M(N);
         EXPECT_EQ(Plain(M, M.One()), 1u) << N;
         EXPECT_EQ(Plain(M, M.MinusOne()), N - 1) << N;
         for (const std::uint64_t A : {0u, 1u, 2u, N - 2, N - 1}) {
@@ -84,12 +91,32 @@ TEST(Montgomery, ProductsAtTheEndsOfTheRange)
     }
 }
 
-TEST(Montgomery, PowerByFermat)
+TYPED_TEST(MontgomeryForms, PowerByFermat)
 {
     for (const std::uint32_t N : {5u, 46337u, 2147483647u}) {
-        const Montgomery M(N);
+        const TypeParam M(N);
         EXPECT_EQ(M.Power(M.ToMontgomery(2), N - 1), M.One()) << N;
         EXPECT_EQ(Plain(M, M.Power(M.ToMontgomery(3), 5)), 243u % N) << N;
+    }
+}
+
+// Chains of products as the strong test makes them, each result fed back in, against plain
+// arithmetic: every operand after the first is a result.
+TYPED_TEST(MontgomeryForms, ChainedProductsAgreeWithPlainArithmetic)
+{
+    std::mt19937 Random(31);
+    for (int I = 0; I < 2000; ++I) {
+        const std::uint32_t N = (static_cast<std::uint32_t>(Random()) >> 1) | 1u | 2u;
+        const TypeParam M(N);
+        std::uint64_t Expected = Random() % N;
+        std::uint32_t X = M.ToMontgomery(static_cast<std::uint32_t>(Expected));
+        for (int K = 0; K < 40; ++K) {
+            const std::uint64_t Factor = Random() % N;
+            X = M.Multiply(X, K % 2 == 0 ? X : M.ToMontgomery(static_cast<std::uint32_t>(Factor)));
+            Expected = Expected * (K % 2 == 0 ? Expected : Factor) % N;
+            ASSERT_LE(X, N) << N;
+            ASSERT_EQ(Plain(M, X), Expected) << "step " << K << " mod " << N;
+        }
     }
 }
 

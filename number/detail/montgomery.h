@@ -1,12 +1,14 @@
 #pragma once
 
-// Montgomery arithmetic modulo an odd N < 2^31 with R = 2^64: a product costs three
-// multiplications, no division and no final subtraction. Operands may be any values below 2^32;
-// results lie in [0, N], where N stands for 0 and every other value is the reduced residue.
+// Montgomery arithmetic modulo an odd N < 2^31, with R = 2^64 or R = 2^32: a product costs three
+// multiplications and no division. Operands are values that ToMontgomery, One, MinusOne or
+// Multiply gave (at most N); results lie in [0, N], where N stands for 0 and every other value is
+// the reduced residue.
 
 #include "modinverse.h"
 
 #include <cassert>
+#include <concepts>
 #include <cstdint>
 
 namespace NumberDetail {
@@ -31,13 +33,17 @@ constexpr std::uint32_t HighWordOfProduct(std::uint64_t M, std::uint32_t N)
 #endif
 }
 
-class Montgomery
+// Word is the type of R's inverse: std::uint64_t for R = 2^64 (one 64-bit by 64-bit product and
+// no final subtraction), std::uint32_t for R = 2^32 (32-bit products only, and one subtraction).
+template <typename Word>
+requires std::same_as<Word, std::uint32_t> || std::same_as<Word, std::uint64_t>
+class MontgomeryWith
 {
 public:
     // Precondition: N odd, 3 <= N < 2^31.
-    explicit constexpr Montgomery(std::uint32_t N)
-        : FN(N), FNegInverse(0 - InverseModPowerOfTwo(std::uint64_t{N})),
-          FOne(static_cast<std::uint32_t>((0 - std::uint64_t{N}) % N))
+    explicit constexpr MontgomeryWith(std::uint32_t N)
+        : FN(N), FNegInverse(0 - InverseModPowerOfTwo(Word{N})),
+          FOne(static_cast<std::uint32_t>((0 - Word{N}) % N))
     {
         assert(N % 2 == 1 && N >= 3 && N < (1u << 31));
     }
@@ -69,17 +75,34 @@ public:
     }
 
 private:
-    // T * R^-1 mod N for T < 2^64: T + M*N is a multiple of R below R * (N + 1), so its high
-    // word is at most N. Its low word is 0 exactly when T is, which gives the carry.
+    // T * R^-1 mod N for T <= N^2, from T + M*N, a multiple of R, whose low word is 0 exactly
+    // when T's is, which gives the carry. R = 2^64: T + M*N lies below R * (N + 1), so its high
+    // word is at most N. R = 2^32: the high words of T (below N / 2) and of M*N (below N) add up
+    // to less than 1.5 N, brought below N by one subtraction.
     constexpr std::uint32_t Reduce(std::uint64_t T) const
     {
-        const std::uint64_t M = T * FNegInverse;
-        return HighWordOfProduct(M, FN) + (T != 0 ? 1u : 0u);
+        if constexpr (std::same_as<Word, std::uint64_t>) {
+            return HighWordOfProduct(T * FNegInverse, FN) + (T != 0 ? 1u : 0u);
+        } else {
+            const auto Low = static_cast<std::uint32_t>(T);
+            const std::uint64_t MN = std::uint64_t{Low * FNegInverse} * FN;
+            const std::uint32_t Sum = static_cast<std::uint32_t>(T >> 32) +
+                                      static_cast<std::uint32_t>(MN >> 32) + (Low != 0 ? 1u : 0u);
+            return Sum >= FN ? Sum - FN : Sum;
+        }
     }
 
     std::uint32_t FN;
-    std::uint64_t FNegInverse;
+    Word FNegInverse;
     std::uint32_t FOne;
 };
+
+// What the strong test runs: R = 2^64 where the compiler has a 128-bit product, R = 2^32 on a
+// 32-bit processor, where the 64-bit products cost three multiplications each.
+#if defined(__SIZEOF_INT128__)
+using Montgomery = MontgomeryWith<std::uint64_t>;
+#else
+using Montgomery = MontgomeryWith<std::uint32_t>;
+#endif
 
 } // namespace NumberDetail
