@@ -3,7 +3,9 @@
 # with one Cyrillic label and one button, under a private Xvfb. Each run goes through first_paint,
 # which starts the program, watches its window's DAMAGE events until the whole window has been
 # drawn, and reads VmRSS half a second later. After one unmeasured run of each, the programs take
-# turns run by run, so that drift in the machine's speed falls on all alike.
+# turns run by run, so that drift in the machine's speed falls on all alike. All of it twice:
+# without a session bus, then with one of its own (as on a desktop, where Qt's accessibility
+# bridge asks the bus for the accessibility bus at start).
 #
 # Usage: bench/startup.sh [BUILD_DIR]    (default build/default)
 # Environment: PROGRAM     the program (default BUILD_DIR/app/nodnok)
@@ -13,6 +15,7 @@
 #              RUNS        runs of each (default 15)
 #              CPU         the core the programs run on (default 13, when the machine has it);
 #                          Xvfb runs on the core before it
+#              BUS         "none", "session" or "both" (default): without a session bus, with one
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,7 +43,11 @@ fi
 
 work=$(mktemp -d)
 xvfb_pid=""
+bus_pid=""
 cleanup() {
+    if [ -n "$bus_pid" ]; then
+        kill "$bus_pid" 2>/dev/null || true
+    fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -68,15 +75,6 @@ measure_once() {
         { echo "run of ${programs[$1]} failed:" >&2; cat "$work/programs.log" >&2; exit 1; }
 }
 
-for k in "${!programs[@]}"; do
-    measure_once "$k" >/dev/null
-done
-for _ in $(seq "$runs"); do
-    for k in "${!programs[@]}"; do
-        measure_once "$k" >>"$work/runs-$k.txt"
-    done
-done
-
 # Median, minimum and maximum of column $2 of file $1, divided by $3.
 stats() {
     awk -v c="$2" -v d="$3" '{ print $c / d }' "$1" | sort -g | awk '
@@ -85,24 +83,52 @@ stats() {
               print m, v[1], v[NR] }'
 }
 
-reference=$((${#programs[@]} - 1))
-read -r reference_ms _ < <(stats "$work/runs-$reference.txt" 1 1000)
-read -r reference_kb _ < <(stats "$work/runs-$reference.txt" 2 1)
+# All programs in turn, $runs times, and their table; $1 names the session.
+measure_all() {
+    rm -f "$work"/runs-*.txt
+    for k in "${!programs[@]}"; do
+        measure_once "$k" >/dev/null
+    done
+    for _ in $(seq "$runs"); do
+        for k in "${!programs[@]}"; do
+            measure_once "$k" >>"$work/runs-$k.txt"
+        done
+    done
+    local reference=$((${#programs[@]} - 1)) reference_ms reference_kb
+    read -r reference_ms _ < <(stats "$work/runs-$reference.txt" 1 1000)
+    read -r reference_kb _ < <(stats "$work/runs-$reference.txt" 2 1)
+    echo "$1"
+    printf '%-16s %-23s %-26s %s\n' "" "first paint, ms" "VmRSS, kB" \
+        "ratio to $(basename "${programs[$reference]}")"
+    printf '%-16s %7s %7s %7s %8s %8s %8s %8s %8s\n' "" median min max median min max time memory
+    for k in "${!programs[@]}"; do
+        read -r ms ms_min ms_max < <(stats "$work/runs-$k.txt" 1 1000)
+        read -r kb kb_min kb_max < <(stats "$work/runs-$k.txt" 2 1)
+        label=$(basename "${programs[$k]}")
+        [ "$k" -eq 0 ] || [ "$k" -eq "$reference" ] || label="before $k"
+        awk -v l="$label" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" -v k0="$kb_min" \
+            -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" 'BEGIN {
+            printf "%-16s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x\n",
+                   l, m, m0, m1, k, k0, k1, m / rm, k / rk }'
+    done
+}
+
 echo "runs of each: $runs; programs: ${pin_programs[*]:-not pinned}; Xvfb: ${pin_server[*]:-not pinned}"
 for k in "${!before[@]}"; do
     echo "before $((k + 1)): ${before[$k]}"
 done
-printf '%-16s %-23s %-26s %s\n' "" "first paint, ms" "VmRSS, kB" \
-    "ratio to $(basename "${programs[$reference]}")"
-printf '%-16s %7s %7s %7s %8s %8s %8s %8s %8s\n' "" median min max median min max time memory
-for k in "${!programs[@]}"; do
-    read -r ms ms_min ms_max < <(stats "$work/runs-$k.txt" 1 1000)
-    read -r kb kb_min kb_max < <(stats "$work/runs-$k.txt" 2 1)
-    label=$(basename "${programs[$k]}")
-    [ "$k" -eq 0 ] || [ "$k" -eq "$reference" ] || label="before $k"
-    awk -v l="$label" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" -v k0="$kb_min" \
-        -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" 'BEGIN {
-        printf "%-16s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x\n",
-               l, m, m0, m1, k, k0, k1, m / rm, k / rk }'
-done
-echo "goals: time <= 1.10 x, memory <= 1.05 x"
+bus=${BUS:-both}
+if [ "$bus" != session ]; then
+    (unset DBUS_SESSION_BUS_ADDRESS && measure_all "without a session bus")
+fi
+if [ "$bus" != none ]; then
+    command -v dbus-daemon >/dev/null || { echo "missing dbus-daemon: run scripts/setup-debian.sh" >&2; exit 1; }
+    # The bus writes its address and its PID once it accepts clients.
+    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+        3>"$work/bus-address" 4>"$work/bus-pid" 2>"$work/bus.log"
+    bus_pid=$(head -n 1 "$work/bus-pid")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+    measure_all "with a session bus"
+fi
+echo "goals: time <= 1.05 x, memory <= 1.05 x"
