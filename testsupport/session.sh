@@ -38,15 +38,16 @@ start_xvfb() {
 }
 
 # Starts the window manager WM on the display and waits until it has taken the screen. kwin
-# needs a session bus; i3 is given a configuration of its own (without one it asks the user),
-# in which Alt+F4 closes a window as elsewhere.
-# Each keeps its settings in the scratch folder, not in the user's home.
+# and xfwm4 (its settings daemon) need a session bus; i3 is given a configuration of its own
+# (without one it asks the user), in which Alt+F4 closes a window as elsewhere. Each keeps its
+# settings in the scratch folder, not in the user's home.
 start_window_manager() {
     local wm=$1
     command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
     mkdir -p "$work/home"
     case $wm in
     kwin_x11) set -- dbus-run-session -- kwin_x11 --replace ;;
+    xfwm4) set -- dbus-run-session -- xfwm4 --compositor=off ;;
     i3)
         printf '# i3 config file (v4)\nbindsym Mod1+F4 kill\n' >"$work/i3.config"
         set -- i3 -c "$work/i3.config"
