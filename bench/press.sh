@@ -73,7 +73,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"${pin_server[@]}" Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+# Xvfb never resets: a reset after each run would drop the next program while it connects.
+"${pin_server[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
     3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do

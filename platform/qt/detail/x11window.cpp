@@ -146,14 +146,14 @@ void Configure(xcb_connection_t* C, xcb_window_t Window, const QRect& Client)
                          Values.data());
 }
 
-// A window manager that answers before the window is mapped has answered by the time it passes
-// on a later request: a move of the unmapped window.
+// How long a window manager that neither answers nor passes a move on (one that hangs) is given.
 constexpr auto LongestAnswer = std::chrono::milliseconds(500);
 
 // The frame the window manager will put around the unmapped window, asked for by
 // _NET_REQUEST_FRAME_EXTENTS (which i3 answers without listing it). Some answer only once the
-// window is mapped (fluxbox), some never (kwin); the window is moved to Probe just after the
-// question, so that it is known without a timeout whether the window manager has answered.
+// window is mapped (fluxbox), some never (kwin). The window is moved to Probe just after the
+// question: a window manager handles the two in turn, so one that has passed the move on
+// without answering has no answer to give before mapping, and nothing more is waited for.
 std::optional<QMargins> AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QRect Probe)
 {
     const auto Before = Geometry(C, Window);
