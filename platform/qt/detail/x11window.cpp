@@ -227,6 +227,7 @@ void SetPositionHints(xcb_connection_t* C, xcb_window_t Window, QPoint Position,
     {
         UserPosition = 1,
         ProgramPosition = 4,
+        BaseSize = 256,
         WindowGravity = 512,
         HintsLength = 18,
     };
@@ -234,6 +235,10 @@ void SetPositionHints(xcb_connection_t* C, xcb_window_t Window, QPoint Position,
                      .value_or(std::vector<std::uint32_t>{});
     Hints.resize(HintsLength);
     Hints[0] |= UserPosition | ProgramPosition | WindowGravity;
+    // At a fractional scale Qt gives a base size of -2 (its zero, scaled and rounded), from which
+    // kwin takes a pixel off the fixed size, which Qt then puts back, moving the window.
+    if (static_cast<std::int32_t>(Hints[15]) < 0 || static_cast<std::int32_t>(Hints[16]) < 0)
+        Hints[0] &= ~BaseSize;
     Hints[1] = static_cast<std::uint32_t>(Position.x());
     Hints[2] = static_cast<std::uint32_t>(Position.y());
     Hints[17] = Gravity;
