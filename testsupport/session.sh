@@ -85,6 +85,54 @@ start_weston() {
     [ -S "$XDG_RUNTIME_DIR/$wayland_socket" ] || fail "weston did not start: $(cat "$work/weston.log")"
 }
 
+# The frame's extents, "left right top bottom", as the window manager reports them (empty if
+# it reports none).
+extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,; }
+# The client area of a window on the screen: LEFT TOP WIDTH HEIGHT.
+client() {
+    xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+# The window manager's frame window around a client: its ancestor that is a child of the root.
+frame_window() {
+    local id=$1 parent root
+    root=$(xwininfo -root | awk '/Window id/ { print $4 }')
+    while parent=$(xwininfo -children -id "$id" | awk '/Parent window id/ { print $4 }') &&
+        [ $((parent)) -ne $((root)) ]; do
+        id=$parent
+    done
+    echo "$id"
+}
+# The outer frame of a window: LEFT TOP WIDTH HEIGHT, from the extents the window manager
+# reports, else from its frame window.
+frame() {
+    local left right top bottom x y width height
+    read -r left right top bottom <<<"$(extents "$1")"
+    [ -n "$left" ] || { client "$(frame_window "$1")"; return; }
+    read -r x y width height <<<"$(client "$1")"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+# Whether two numbers are at most one apart.
+within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
+# Fails unless the outer frame of window WINDOW is centred within a pixel on a screen of
+# WIDTH x HEIGHT.
+expect_centred_on_screen() {
+    local left top width height
+    read -r left top width height <<<"$(frame "$1")"
+    within_one "$left" $((($2 - width) / 2)) && within_one "$top" $((($3 - height) / 2)) ||
+        fail "frame $width x $height at $left,$top is not centred on $2 x $3"
+}
+# Fails unless the outer frame of window INNER is centred within a pixel on that of OUTER.
+expect_centred_on() {
+    local inner_left inner_top inner_width inner_height outer_left outer_top outer_width outer_height
+    read -r inner_left inner_top inner_width inner_height <<<"$(frame "$1")"
+    read -r outer_left outer_top outer_width outer_height <<<"$(frame "$2")"
+    within_one "$inner_left" $((outer_left + (outer_width - inner_width) / 2)) &&
+        within_one "$inner_top" $((outer_top + (outer_height - inner_height) / 2)) ||
+        fail "$inner_width x $inner_height at $inner_left,$inner_top is not centred on" \
+            "$outer_width x $outer_height at $outer_left,$outer_top"
+}
+
 # Runs the command in the background with its output in $work/nodnok.log; sets app_pid.
 start_program() {
     "$@" >"$work/nodnok.log" 2>&1 &
