@@ -37,17 +37,32 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
 }
 
+# Starts a session bus of its own, ended with the session, and sets session_bus to its address.
+start_session_bus() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" \
+        2>"$work/bus.log" || fail "no session bus: $(cat "$work/bus.log")"
+    started_pids+=("$(cat "$work/bus.pid")")
+    session_bus=$(head -n1 "$work/bus")
+}
+
 # Starts the window manager WM on the display and waits until it has taken the screen. kwin
-# and xfwm4 (its settings daemon) need a session bus; i3 is given a configuration of its own
-# (without one it asks the user), in which Alt+F4 closes a window as elsewhere. Each keeps its
-# settings in the scratch folder, not in the user's home.
+# and xfwm4 (its settings daemon) get a session bus of their own, ended with the session (one
+# that dbus-run-session starts outlives it when it is killed); i3 is given a configuration of its
+# own (without one it asks the user), in which Alt+F4 closes a window as elsewhere. Each keeps
+# its settings in the scratch folder, not in the user's home.
 start_window_manager() {
     local wm=$1
     command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
     mkdir -p "$work/home"
     case $wm in
-    kwin_x11) set -- dbus-run-session -- kwin_x11 --replace ;;
-    xfwm4) set -- dbus-run-session -- xfwm4 --compositor=off ;;
+    kwin_x11)
+        start_session_bus
+        set -- env DBUS_SESSION_BUS_ADDRESS="$session_bus" kwin_x11 --replace
+        ;;
+    xfwm4)
+        start_session_bus
+        set -- env DBUS_SESSION_BUS_ADDRESS="$session_bus" xfwm4 --compositor=off
+        ;;
     i3)
         printf '# i3 config file (v4)\nbindsym Mod1+F4 kill\n' >"$work/i3.config"
         set -- i3 -c "$work/i3.config"
