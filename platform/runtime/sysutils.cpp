@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -149,10 +148,42 @@ char* WriteDigits(char* Out, std::uint32_t V)
     return End;
 }
 
+constexpr std::uint32_t TenToTheEighth = 100000000;
+
+// Exactly eight digits of V < 10^8, leading zeros too. Its four pairs come from two halves
+// worked out side by side, not from a chain of divisions by 100, one after another.
+char* WriteEightDigits(char* Out, std::uint32_t V)
+{
+    const std::uint32_t High = V / 10000;
+    const std::uint32_t Low = V % 10000;
+    std::memcpy(Out, &DigitPairs[2 * std::size_t{High / 100}], 2);
+    std::memcpy(Out + 2, &DigitPairs[2 * std::size_t{High % 100}], 2);
+    std::memcpy(Out + 4, &DigitPairs[2 * std::size_t{Low / 100}], 2);
+    std::memcpy(Out + 6, &DigitPairs[2 * std::size_t{Low % 100}], 2);
+    return Out + 8;
+}
+
+// A number of nine digits or more is written as its leading digits, then groups of eight: the
+// groups' digits do not wait on each other. (A prime of a factor line, an LCM of two random
+// numbers, have nine to nineteen digits, where the one chain of divisions by 100 was the
+// command's slowest part after factorising.)
+char* WriteMagnitude(char* Out, std::uint64_t V)
+{
+    if (V < TenToTheEighth)
+        return WriteDigits(Out, static_cast<std::uint32_t>(V));
+    const auto Last = static_cast<std::uint32_t>(V % TenToTheEighth);
+    const std::uint64_t Leading = V / TenToTheEighth;
+    if (Leading < TenToTheEighth)
+        Out = WriteDigits(Out, static_cast<std::uint32_t>(Leading));
+    else // at most 92233720368 for a 64-bit magnitude
+        Out =
+            WriteEightDigits(WriteDigits(Out, static_cast<std::uint32_t>(Leading / TenToTheEighth)),
+                             static_cast<std::uint32_t>(Leading % TenToTheEighth));
+    return WriteEightDigits(Out, Last);
+}
+
 } // namespace
 
-// Every number of a factor line and nearly every GCD fits 32 bits, whose digits come cheaper
-// than through the 64-bit std::to_chars.
 char* WriteDecimal(char* Out, std::int64_t Value)
 {
     std::uint64_t Magnitude = static_cast<std::uint64_t>(Value);
@@ -160,7 +191,5 @@ char* WriteDecimal(char* Out, std::int64_t Value)
         *Out++ = '-';
         Magnitude = 0u - Magnitude;
     }
-    if (Magnitude <= UINT32_MAX)
-        return WriteDigits(Out, static_cast<std::uint32_t>(Magnitude));
-    return std::to_chars(Out, Out + MaxDecimalLength - 1, Magnitude).ptr;
+    return WriteMagnitude(Out, Magnitude);
 }
