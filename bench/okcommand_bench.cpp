@@ -38,6 +38,16 @@ void BM_PrimeAndMinimum(benchmark::State& State)
 {
     RunPair(State, "2147395591", "-2147483648");
 }
+// The most distinct primes a 32-bit number has, both signs: nine shared primes, two long lines.
+void BM_NinePrimePair(benchmark::State& State)
+{
+    RunPair(State, "223092870", "-223092870");
+}
+// The smallest Integer twice: the unit, the longest exponent, and the GCD and LCM at 2^31.
+void BM_MinimumTwice(benchmark::State& State)
+{
+    RunPair(State, "-2147483648", "-2147483648");
+}
 // The two slowest numbers found for Factorize: p * q with p near the middle of the primes below
 // the square root (23029 * 93251, 22717 * 94531), so that the scan from both ends meets there.
 const std::string Slowest1 = "2147477279";
@@ -136,6 +146,8 @@ BENCHMARK(BM_LargestPrimes);
 BENCHMARK(BM_TwoPrimeProduct);
 BENCHMARK(BM_PrimeAndMinimum);
 BENCHMARK(BM_SlowestPair);
+BENCHMARK(BM_NinePrimePair);
+BENCHMARK(BM_MinimumTwice);
 BENCHMARK(BM_RandomPairs);
 BENCHMARK(BM_DistantTwoPrimeProductPairs);
 BENCHMARK_CAPTURE(BM_PairsOfSet, c, "c");

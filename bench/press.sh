@@ -12,7 +12,7 @@
 #              BEFORE      other builds of the program to measure in the same run, separated
 #                          by colons (optional); their rows are "before 1", "before 2"...
 #              PEERS       the calculators to measure where installed (default "kcalc
-#                          galculator qalculate-gtk"; empty for none)
+#                          qalculate-gtk"; empty for none)
 #              RUNS        runs of each (default 15), PRESSES clicks and Enters a run (default 10)
 #              CPU         the core the programs run on (default 13, when the machine has it);
 #                          Xvfb runs on the core before it
@@ -42,8 +42,9 @@ reference=$((${#labels[@]} - 1))
 # The peers' sum, its "=" button and display, in their windows' pixels at their default size.
 declare -A peer_options=(
     [kcalc]="--type 130,52,1234567890+987654321 --button 180,226 --result 10,32,248,44"
+    [qalculate-gtk]="--type 300,50,1234567890+987654321 --button 743,457 --result 0,120,782,84"
 )
-for peer in ${PEERS-kcalc}; do
+for peer in ${PEERS-kcalc qalculate-gtk}; do
     command -v "$peer" >/dev/null || continue
     labels+=("$peer")
     commands+=("${peer_options[$peer]} $peer")
@@ -72,7 +73,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"${pin_server[@]}" Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+# Xvfb never resets: a reset after each run would drop the next program while it connects.
+"${pin_server[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
     3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do

@@ -3,7 +3,9 @@
 # with one Cyrillic label and one button, under a private Xvfb. Each run goes through first_paint,
 # which starts the program, watches its window's DAMAGE events until the whole window has been
 # drawn, and reads VmRSS half a second later. After one unmeasured run of each, the programs take
-# turns run by run, so that drift in the machine's speed falls on all alike.
+# turns run by run, so that drift in the machine's speed falls on all alike. All of it twice:
+# without a session bus, and with a private one as every desktop has (the programs' accessibility
+# bridge then talks to it, and to the accessibility bus it starts).
 #
 # Usage: bench/startup.sh [BUILD_DIR]    (default build/default)
 # Environment: PROGRAM     the program (default BUILD_DIR/app/nodnok)
@@ -13,6 +15,7 @@
 #              RUNS        runs of each (default 15)
 #              CPU         the core the programs run on (default 13, when the machine has it);
 #                          Xvfb runs on the core before it
+#              BUS         "none", "session" or "both" (default both; "session" needs dbus-daemon)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,19 +41,25 @@ if taskset -c "$cpu" true 2>/dev/null && taskset -c "$((cpu - 1))" true 2>/dev/n
     pin_server=(taskset -c "$((cpu - 1))")
 fi
 
+buses=(none session)
+[ "${BUS:-both}" = both ] || buses=("$BUS")
+
 work=$(mktemp -d)
 xvfb_pid=""
+bus_pid=""
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    for pid in "$bus_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number to descriptor 3 once it accepts clients.
-"${pin_server[@]}" Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+# It never resets: a reset after each run would drop the next program while it connects.
+"${pin_server[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
     3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
@@ -68,13 +77,39 @@ measure_once() {
         { echo "run of ${programs[$1]} failed:" >&2; cat "$work/programs.log" >&2; exit 1; }
 }
 
-for k in "${!programs[@]}"; do
-    measure_once "$k" >/dev/null
-done
-for _ in $(seq "$runs"); do
-    for k in "${!programs[@]}"; do
-        measure_once "$k" >>"$work/runs-$k.txt"
+# A private session bus, as a desktop session has: its address in DBUS_SESSION_BUS_ADDRESS.
+start_bus() {
+    command -v dbus-daemon >/dev/null || { echo "missing dbus-daemon: run scripts/setup-debian.sh test" >&2; exit 1; }
+    dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>>"$work/programs.log" &
+    bus_pid=$!
+    for _ in $(seq 100); do
+        grep -q . "$work/bus" && break
+        sleep 0.1
     done
+    grep -q . "$work/bus" || { echo "dbus-daemon did not start" >&2; exit 1; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+stop_bus() {
+    kill "$bus_pid" 2>/dev/null || true
+    wait "$bus_pid" 2>/dev/null || true
+    bus_pid=""
+    unset DBUS_SESSION_BUS_ADDRESS
+}
+
+unset DBUS_SESSION_BUS_ADDRESS
+for bus in "${buses[@]}"; do
+    [ "$bus" = none ] || start_bus
+    for k in "${!programs[@]}"; do
+        measure_once "$k" >/dev/null
+    done
+    for _ in $(seq "$runs"); do
+        for k in "${!programs[@]}"; do
+            measure_once "$k" >>"$work/runs-$bus-$k.txt"
+        done
+    done
+    [ "$bus" = none ] || stop_bus
 done
 
 # Median, minimum and maximum of column $2 of file $1, divided by $3.
@@ -86,23 +121,25 @@ stats() {
 }
 
 reference=$((${#programs[@]} - 1))
-read -r reference_ms _ < <(stats "$work/runs-$reference.txt" 1 1000)
-read -r reference_kb _ < <(stats "$work/runs-$reference.txt" 2 1)
 echo "runs of each: $runs; programs: ${pin_programs[*]:-not pinned}; Xvfb: ${pin_server[*]:-not pinned}"
 for k in "${!before[@]}"; do
     echo "before $((k + 1)): ${before[$k]}"
 done
-printf '%-16s %-23s %-26s %s\n' "" "first paint, ms" "VmRSS, kB" \
+printf '%-16s %-8s %-23s %-26s %s\n' "" "" "first paint, ms" "VmRSS, kB" \
     "ratio to $(basename "${programs[$reference]}")"
-printf '%-16s %7s %7s %7s %8s %8s %8s %8s %8s\n' "" median min max median min max time memory
-for k in "${!programs[@]}"; do
-    read -r ms ms_min ms_max < <(stats "$work/runs-$k.txt" 1 1000)
-    read -r kb kb_min kb_max < <(stats "$work/runs-$k.txt" 2 1)
-    label=$(basename "${programs[$k]}")
-    [ "$k" -eq 0 ] || [ "$k" -eq "$reference" ] || label="before $k"
-    awk -v l="$label" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" -v k0="$kb_min" \
-        -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" 'BEGIN {
-        printf "%-16s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x\n",
-               l, m, m0, m1, k, k0, k1, m / rm, k / rk }'
+printf '%-16s %-8s %7s %7s %7s %8s %8s %8s %8s %8s\n' "" bus median min max median min max time memory
+for bus in "${buses[@]}"; do
+    read -r reference_ms _ < <(stats "$work/runs-$bus-$reference.txt" 1 1000)
+    read -r reference_kb _ < <(stats "$work/runs-$bus-$reference.txt" 2 1)
+    for k in "${!programs[@]}"; do
+        read -r ms ms_min ms_max < <(stats "$work/runs-$bus-$k.txt" 1 1000)
+        read -r kb kb_min kb_max < <(stats "$work/runs-$bus-$k.txt" 2 1)
+        label=$(basename "${programs[$k]}")
+        [ "$k" -eq 0 ] || [ "$k" -eq "$reference" ] || label="before $k"
+        awk -v l="$label" -v b="$bus" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" \
+            -v k0="$kb_min" -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" 'BEGIN {
+            printf "%-16s %-8s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x\n",
+                   l, b, m, m0, m1, k, k0, k1, m / rm, k / rk }'
+    done
 done
-echo "goals: time <= 1.10 x, memory <= 1.05 x"
+echo "goals: time <= 1.05 x, memory <= 1.05 x, without and with a session bus"

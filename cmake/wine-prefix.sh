@@ -12,6 +12,9 @@ wine_prefix_use() {
     # desktop for what an installer adds to the Start menu.
     WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
     export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+    # Wine writes the prefix's file names in the locale's character set; the C locale of a bare
+    # machine cannot hold the Cyrillic name of the Start-menu entry.
+    [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 }
 
 # The first boot, the fonts Wine ships (without them every face falls back to one with another

@@ -108,7 +108,10 @@ window=$(main_window)
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
 [ "$wm_class" = "$(key StartupWMClass)" ] ||
     fail "window class $wm_class is not the desktop StartupWMClass $(key StartupWMClass)"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
+# Read whole before searching: grep -q would leave at the first match and end xprop, still
+# writing, by SIGPIPE, which pipefail takes for a failure.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+grep -q 'Icon (32 x 32)' <<<"$icons" || fail "the window has no 32x32 icon"
 sleep 1
 kill -0 "$app_pid" 2>/dev/null || fail "the installed program ended by itself"
 echo "installed program shows its window with class $wm_class and its icon"

@@ -37,6 +37,7 @@ test=(
     hyperfine            # the side-by-side timings of bench/
     openbox              # a window manager of the smoke test
     icewm                # another window manager of the smoke test
+    xfwm4                # Xfce's window manager, which grants full-screen states
     kwin-x11             # KDE's window manager, which answers no frame-size request
     kwin-style-breeze    # the frame kwin draws around windows
     fluxbox              # a window manager that maximises without a state

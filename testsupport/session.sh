@@ -23,9 +23,11 @@ end_session() {
 }
 
 # Starts Xvfb on a free display of WIDTHxHEIGHT (default 1280x1024) and exports DISPLAY; the
-# program is then to use it, whatever QT_QPA_PLATFORM said.
+# program is then to use it, whatever QT_QPA_PLATFORM said. The server never resets: by default
+# it resets when its last client leaves, and drops a client still connecting then (a window
+# manager started while a probe comes and goes fails with "cannot open display").
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &
     started_pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -36,15 +38,16 @@ start_xvfb() {
 }
 
 # Starts the window manager WM on the display and waits until it has taken the screen. kwin
-# needs a session bus; i3 is given a configuration of its own (without one it asks the user),
-# in which Alt+F4 closes a window as elsewhere.
-# Each keeps its settings in the scratch folder, not in the user's home.
+# and xfwm4 (its settings daemon) need a session bus; i3 is given a configuration of its own
+# (without one it asks the user), in which Alt+F4 closes a window as elsewhere. Each keeps its
+# settings in the scratch folder, not in the user's home.
 start_window_manager() {
     local wm=$1
     command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
     mkdir -p "$work/home"
     case $wm in
     kwin_x11) set -- dbus-run-session -- kwin_x11 --replace ;;
+    xfwm4) set -- dbus-run-session -- xfwm4 --compositor=off ;;
     i3)
         printf '# i3 config file (v4)\nbindsym Mod1+F4 kill\n' >"$work/i3.config"
         set -- i3 -c "$work/i3.config"

@@ -27,7 +27,9 @@ struct TFactor
     std::int32_t Exponent;
 };
 
-// Room for the distinct primes of any number; a 32-bit value has at most 9 of them.
+// The Ok command's factor table: 101 entries, indices 0 to 100, the size fixed for the tables of
+// the command. A 32-bit value has at most 9 distinct primes (2 * 3 * 5 * ... * 29 > 2^32), so
+// Factorize never writes past entry 8; the rest costs nothing, as no table is zeroed.
 using TFactorTable = std::array<TFactor, 101>;
 
 // Fills Table with the distinct primes of |V| in ascending order, each with its full

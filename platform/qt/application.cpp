@@ -57,7 +57,13 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    QApplication::setWindowIcon(InDesktopSizes(QPixmap(MAINICON)));
+    FImpl->MainIcon = InDesktopSizes(QPixmap(MAINICON));
+}
+
+void UseMainIcon()
+{
+    if (Application && QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(Application->Impl().MainIcon);
 }
 
 int TApplication::Run()
@@ -79,6 +85,7 @@ const std::string& TApplication::Title() const
 // was active, so that it stays above that window and is never minimised or hidden alone.
 void TApplication::ShowException(const std::exception& E)
 {
+    UseMainIcon(); // also when no form was shown before
     const QPointer<QWidget> ActiveWindow = QApplication::activeWindow();
     const QPointer<QWidget> Focus = QApplication::focusWidget();
     TExceptionBox Box(FImpl->Title, WindowRules::MessageOf(E));

@@ -1,5 +1,6 @@
 #include "detail/form.h"
 
+#include "detail/application.h"
 #include "detail/fixedwindow.h"
 
 #include <QGuiApplication>
@@ -49,6 +50,7 @@ void TFormWindow::setVisible(bool Visible)
     }
     FShownBefore = true;
     winId();
+    UseMainIcon();
     KeepFixedSize(*this, true);
     ShowFirstTime(*this, nullptr, [this] { QWidget::setVisible(true); });
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cstdlib>
+
 // The box that shows a conversion error, and what the window is like after it closes.
 class ErrorBoxTest : public TWindowTest
 {
@@ -57,6 +59,7 @@ void ErrorBoxTest::ShowsTheMessageWithAFullStop()
     QFETCH(QString, second);
     QFETCH(QString, message);
     QFETCH(QString, linesBefore);
+    WindowOf(*W)->move(30, 40); // away from the screen's centre, where the box would be anyway
     Type(*W, first, second);
     const TBoxSeen Seen = PressOkAndReadTheBox(*W);
     QCOMPARE(Seen.Text, message);
@@ -68,6 +71,10 @@ void ErrorBoxTest::ShowsTheMessageWithAFullStop()
     QVERIFY(Seen.ApplicationModal);
     QVERIFY(Seen.TextSelectable);
     QCOMPARE(WidgetOf(*W->Memo1)->toPlainText(), linesBefore);
+    // Centred on the window, frame on frame.
+    const QRect Window = WindowOf(*W)->frameGeometry();
+    QVERIFY(std::abs(Seen.Frame.center().x() - Window.center().x()) <= 1);
+    QVERIFY(std::abs(Seen.Frame.center().y() - Window.center().y()) <= 1);
 }
 
 void ErrorBoxTest::KeepsTheLinesAndGivesTheFocusBack()

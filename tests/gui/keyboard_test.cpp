@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -32,6 +33,7 @@ private slots:
     void ResultListIsReadOnlyButCopyable();
     void LongLinesWrapInTheResultList();
     void ANewCommandShowsOnlyItsLinesFromTheTop();
+    void TheScrollBarFollowsEachCommandsLines();
 };
 
 namespace {
@@ -236,6 +238,37 @@ void KeyboardTest::ANewCommandShowsOnlyItsLinesFromTheTop()
     QCOMPARE(Bar->value(), 0);
     QVERIFY(!Memo1->textCursor().hasSelection());
     QVERIFY(Memo1->document()->firstBlock().layout()->lineCount() > 1);
+}
+
+// Lines that overflow the list give the scroll bar a range, lines that fit take it away again,
+// and the window shows the bar as it is after each command.
+void KeyboardTest::TheScrollBarFollowsEachCommandsLines()
+{
+    QScrollBar* Bar = WidgetOf(*W->Memo1)->verticalScrollBar();
+    const auto BarOnScreen = [&] {
+        QTest::qWait(50); // the window draws what changed
+        const QRect Area(Bar->mapTo(WindowOf(*W), QPoint()), Bar->size());
+        return WindowOf(*W)
+            ->screen()
+            ->grabWindow(WindowOf(*W)->winId(), Area.x(), Area.y(), Area.width(), Area.height())
+            .toImage();
+    };
+    const auto Run = [&](const QString& Text1, const QString& Text2) {
+        WidgetOf(*W->L1)->setText(Text1);
+        WidgetOf(*W->L2)->setText(Text2);
+        QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
+        return BarOnScreen();
+    };
+    W->RG->SetItemIndex(3);
+    const QImage Fitting = Run("4", "6");
+    QCOMPARE(Bar->maximum(), 0);
+    QCOMPARE(Fitting, Bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage Overflowing = Run("2147483646", "2147483646");
+    QVERIFY(Bar->maximum() > 0);
+    QCOMPARE(Overflowing, Bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(Overflowing != Fitting);
+    QCOMPARE(Run("4", "6"), Fitting);
+    QCOMPARE(Bar->maximum(), 0);
 }
 
 NODNOK_WINDOW_TEST_MAIN(KeyboardTest)

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QIcon>
 
 #include <string>
 #include <vector>
@@ -30,4 +31,10 @@ struct TApplication::TImpl
     TDisplayOpening DisplayOpening;
     QApplication QtApplication;
     std::string Title;
+    QIcon MainIcon; // every window's, from the moment the first form's window exists
 };
+
+// Makes the program's main icon every window's. Called once the first form's window exists: a
+// window made while the application already has its icon writes the icon, in every size, to the
+// window system twice, as it is made and again for its widget.
+void UseMainIcon();

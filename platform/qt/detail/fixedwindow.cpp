@@ -66,7 +66,11 @@ private:
         const std::optional<WindowSystem::TPlace> Now = WindowSystem::Place(Handle);
         if (!Now || !Normal(Window))
             return; // a larger state is left to its undoing
-        const bool AtSize = Now->Client.size() == Window.minimumSize() * Handle->devicePixelRatio();
+        // The fixed size in the screen's pixels, as Qt rounded it, is learnt once it is shown.
+        const bool QtAtSize = Window.size() == Window.minimumSize();
+        if (!FFixed && QtAtSize && Now->InItsFrame)
+            FFixed = Now->Client.size();
+        const bool AtSize = FFixed ? Now->Client.size() == *FFixed : QtAtSize;
         if (AtSize && Now->InItsFrame && (!FDisturbed || Now->Client == FLastPlace)) {
             FLastPlace = Now->Client;
             FLastSeen.reset();
@@ -84,14 +88,15 @@ private:
         if (FLastSeen == Now)
             return;
         FLastSeen = Now;
+        // Before a place is learnt nothing is moved: Qt's own resize would also move the
+        // window, to where Qt last saw it.
         if (Now.Larger)
             WindowSystem::LeaveLargerStates(Window.windowHandle());
         else if (FLastPlace)
             WindowSystem::PlaceClientArea(Window.windowHandle(), *FLastPlace);
-        else
-            Window.resize(Window.minimumSize());
     }
 
+    std::optional<QSize> FFixed;     // the fixed size in the screen's pixels
     std::optional<QRect> FLastPlace; // the client area at the fixed size, in the screen's pixels
     std::optional<WindowSystem::TPlace> FLastSeen; // where the window was when last put back
     bool FDisturbed = false; // resized by the window manager, and not yet back in its place

@@ -19,7 +19,8 @@ public:
 
 private:
     // Appends each line followed by a line break, so the text ends in an empty last line. In an
-    // update the changes go into one edit of the document, laid out and drawn once at its end.
+    // update the changes go into one edit of the document, laid out once at its end, and the
+    // scroll bar is drawn again only when it then shows something else.
     class TMemoLines : public TStrings
     {
     public:
@@ -30,9 +31,21 @@ private:
         void EndUpdate() override;
 
     private:
+        // What the scroll bar shows.
+        struct TBarState
+        {
+            int Minimum = 0;
+            int Maximum = 0;
+            int PageStep = 0;
+            int Value = 0;
+            bool operator==(const TBarState&) const = default;
+        };
+        TBarState BarState() const;
+
         QPlainTextEdit& FEdit;
         int FUpdates = 0;
         bool FClearedInUpdate = false;
+        TBarState FBarBefore; // what the scroll bar showed when the update began
     };
 
     TMemoLines FLines;

@@ -135,6 +135,13 @@ bool InALargerState(xcb_connection_t* C, xcb_window_t Window)
     });
 }
 
+void Move(xcb_connection_t* C, xcb_window_t Window, QPoint Position)
+{
+    const std::array<std::uint32_t, 2> Values = {static_cast<std::uint32_t>(Position.x()),
+                                                 static_cast<std::uint32_t>(Position.y())};
+    xcb_configure_window(C, Window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, Values.data());
+}
+
 void Configure(xcb_connection_t* C, xcb_window_t Window, const QRect& Client)
 {
     const std::array<std::uint32_t, 4> Values = {
@@ -146,30 +153,30 @@ void Configure(xcb_connection_t* C, xcb_window_t Window, const QRect& Client)
                          Values.data());
 }
 
-// A window manager that answers before the window is mapped has answered by the time it passes
-// on a later request: a move of the unmapped window.
+// How long a window manager that neither answers nor passes a move on (one that hangs) is given.
 constexpr auto LongestAnswer = std::chrono::milliseconds(500);
 
 // The frame the window manager will put around the unmapped window, asked for by
 // _NET_REQUEST_FRAME_EXTENTS (which i3 answers without listing it). Some answer only once the
-// window is mapped (fluxbox), some never (kwin); the window is moved to Probe just after the
-// question, so that it is known without a timeout whether the window manager has answered.
-std::optional<QMargins> AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QRect Probe)
+// window is mapped (fluxbox), some never (kwin). The window is moved to Probe just after the
+// question: a window manager handles the two in turn, so one that has passed the move on
+// without answering has no answer to give before mapping, and nothing more is waited for.
+std::optional<QMargins> AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QPoint Probe)
 {
     const auto Before = Geometry(C, Window);
     if (!Before)
         return std::nullopt;
-    if (Before->topLeft() == Probe.topLeft())
-        Probe.translate(1, 0);
+    if (Before->topLeft() == Probe)
+        Probe += QPoint(1, 0);
     SendToRoot(C, Window, Atom(C, "_NET_REQUEST_FRAME_EXTENTS"));
-    Configure(C, Window, Probe);
+    Move(C, Window, Probe);
     xcb_flush(C);
     const auto Deadline = std::chrono::steady_clock::now() + LongestAnswer;
     while (std::chrono::steady_clock::now() < Deadline) {
         if (const auto Extents = FrameExtents(C, Window))
             return Extents;
         const auto Now = Geometry(C, Window);
-        if (!Now || Now->topLeft() == Probe.topLeft())
+        if (!Now || Now->topLeft() == Probe)
             return FrameExtents(C, Window);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -220,6 +227,7 @@ void SetPositionHints(xcb_connection_t* C, xcb_window_t Window, QPoint Position,
     {
         UserPosition = 1,
         ProgramPosition = 4,
+        BaseSize = 256,
         WindowGravity = 512,
         HintsLength = 18,
     };
@@ -227,6 +235,10 @@ void SetPositionHints(xcb_connection_t* C, xcb_window_t Window, QPoint Position,
                      .value_or(std::vector<std::uint32_t>{});
     Hints.resize(HintsLength);
     Hints[0] |= UserPosition | ProgramPosition | WindowGravity;
+    // At a fractional scale Qt gives a base size of -2 (its zero, scaled and rounded), from which
+    // kwin takes a pixel off the fixed size, which Qt then puts back, moving the window.
+    if (static_cast<std::int32_t>(Hints[15]) < 0 || static_cast<std::int32_t>(Hints[16]) < 0)
+        Hints[0] &= ~BaseSize;
     Hints[1] = static_cast<std::uint32_t>(Position.x());
     Hints[2] = static_cast<std::uint32_t>(Position.y());
     Hints[17] = Gravity;
@@ -320,13 +332,15 @@ TMapping BeginCentredMapping(QWindow* Window, const QRect& Area)
     if (!C)
         return {};
     const xcb_window_t W = Id(Window);
-    // Qt's size: the X server's is still the old one while the window manager passes Qt's
-    // resize of the unmapped window on.
-    const QSize Client = Window->size() * Window->devicePixelRatio();
     const QPoint Least = Geometry(C, Root(C)).value_or(QRect()).topLeft();
-    const QRect Probe(Centred(Client, std::nullopt, Area, Least).Position, Client);
-    const TPlacement Place = Centred(Client, AskFrameExtents(C, W, Probe), Area, Least);
-    Configure(C, W, QRect(Place.Position, Client));
+    // The window manager passes Qt's resize of the unmapped window on before it answers: the
+    // size is the server's once it has, Qt's (rounded) until then.
+    const QSize Estimate = Window->size() * Window->devicePixelRatio();
+    const auto Extents =
+        AskFrameExtents(C, W, Centred(Estimate, std::nullopt, Area, Least).Position);
+    const QSize Client = Geometry(C, W).value_or(QRect(QPoint(), Estimate)).size();
+    const TPlacement Place = Centred(Client, Extents, Area, Least);
+    Move(C, W, Place.Position);
     xcb_grab_server(C);
     return {Place.Position, Place.Gravity};
 }
