@@ -97,11 +97,8 @@ echo "menu entry, metadata and icons valid"
 start_xvfb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" \
-    2>"$work/bus.log" || fail "no session bus: $(cat "$work/bus.log")"
-started_pids+=("$(cat "$work/bus.pid")")
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
+export DBUS_SESSION_BUS_ADDRESS=$session_bus
 
 start_program "$root/usr/bin/$program"
 window=$(main_window)

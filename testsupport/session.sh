@@ -25,9 +25,12 @@ end_session() {
 # Starts Xvfb on a free display of WIDTHxHEIGHT (default 1280x1024) and exports DISPLAY; the
 # program is then to use it, whatever QT_QPA_PLATFORM said. The server never resets: by default
 # it resets when its last client leaves, and drops a client still connecting then (a window
-# manager started while a probe comes and goes fails with "cannot open display").
+# manager started while a probe comes and goes fails with "cannot open display"). Words after
+# the size go before the server's command (taskset -c N, to pin it).
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
+    local size=${1:-1280x1024}
+    shift || true
+    "$@" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &
     started_pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -37,17 +40,32 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
 }
 
+# Starts a session bus of its own, ended with the session, and sets session_bus to its address.
+start_session_bus() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" \
+        2>"$work/bus.log" || fail "no session bus: $(cat "$work/bus.log")"
+    started_pids+=("$(cat "$work/bus.pid")")
+    session_bus=$(head -n1 "$work/bus")
+}
+
 # Starts the window manager WM on the display and waits until it has taken the screen. kwin
-# and xfwm4 (its settings daemon) need a session bus; i3 is given a configuration of its own
-# (without one it asks the user), in which Alt+F4 closes a window as elsewhere. Each keeps its
-# settings in the scratch folder, not in the user's home.
+# and xfwm4 (its settings daemon) get a session bus of their own, ended with the session (one
+# that dbus-run-session starts outlives it when it is killed); i3 is given a configuration of its
+# own (without one it asks the user), in which Alt+F4 closes a window as elsewhere. Each keeps
+# its settings in the scratch folder, not in the user's home.
 start_window_manager() {
     local wm=$1
     command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
     mkdir -p "$work/home"
     case $wm in
-    kwin_x11) set -- dbus-run-session -- kwin_x11 --replace ;;
-    xfwm4) set -- dbus-run-session -- xfwm4 --compositor=off ;;
+    kwin_x11)
+        start_session_bus
+        set -- env DBUS_SESSION_BUS_ADDRESS="$session_bus" kwin_x11 --replace
+        ;;
+    xfwm4)
+        start_session_bus
+        set -- env DBUS_SESSION_BUS_ADDRESS="$session_bus" xfwm4 --compositor=off
+        ;;
     i3)
         printf '# i3 config file (v4)\nbindsym Mod1+F4 kill\n' >"$work/i3.config"
         set -- i3 -c "$work/i3.config"
@@ -83,6 +101,54 @@ start_weston() {
     started_pids+=($!)
     for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$wayland_socket" ] && break; sleep 0.05; done
     [ -S "$XDG_RUNTIME_DIR/$wayland_socket" ] || fail "weston did not start: $(cat "$work/weston.log")"
+}
+
+# The frame's extents, "left right top bottom", as the window manager reports them (empty if
+# it reports none).
+extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,; }
+# The client area of a window on the screen: LEFT TOP WIDTH HEIGHT.
+client() {
+    xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+# The window manager's frame window around a client: its ancestor that is a child of the root.
+frame_window() {
+    local id=$1 parent root
+    root=$(xwininfo -root | awk '/Window id/ { print $4 }')
+    while parent=$(xwininfo -children -id "$id" | awk '/Parent window id/ { print $4 }') &&
+        [ $((parent)) -ne $((root)) ]; do
+        id=$parent
+    done
+    echo "$id"
+}
+# The outer frame of a window: LEFT TOP WIDTH HEIGHT, from the extents the window manager
+# reports, else from its frame window.
+frame() {
+    local left right top bottom x y width height
+    read -r left right top bottom <<<"$(extents "$1")"
+    [ -n "$left" ] || { client "$(frame_window "$1")"; return; }
+    read -r x y width height <<<"$(client "$1")"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+# Whether two numbers are at most one apart.
+within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
+# Fails unless the outer frame of window WINDOW is centred within a pixel on a screen of
+# WIDTH x HEIGHT.
+expect_centred_on_screen() {
+    local left top width height
+    read -r left top width height <<<"$(frame "$1")"
+    within_one "$left" $((($2 - width) / 2)) && within_one "$top" $((($3 - height) / 2)) ||
+        fail "frame $width x $height at $left,$top is not centred on $2 x $3"
+}
+# Fails unless the outer frame of window INNER is centred within a pixel on that of OUTER.
+expect_centred_on() {
+    local inner_left inner_top inner_width inner_height outer_left outer_top outer_width outer_height
+    read -r inner_left inner_top inner_width inner_height <<<"$(frame "$1")"
+    read -r outer_left outer_top outer_width outer_height <<<"$(frame "$2")"
+    within_one "$inner_left" $((outer_left + (outer_width - inner_width) / 2)) &&
+        within_one "$inner_top" $((outer_top + (outer_height - inner_height) / 2)) ||
+        fail "$inner_width x $inner_height at $inner_left,$inner_top is not centred on" \
+            "$outer_width x $outer_height at $outer_left,$outer_top"
 }
 
 # Runs the command in the background with its output in $work/nodnok.log; sets app_pid.

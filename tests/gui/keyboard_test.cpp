@@ -245,13 +245,18 @@ void KeyboardTest::ANewCommandShowsOnlyItsLinesFromTheTop()
 void KeyboardTest::TheScrollBarFollowsEachCommandsLines()
 {
     QScrollBar* Bar = WidgetOf(*W->Memo1)->verticalScrollBar();
-    const auto BarOnScreen = [&] {
-        QTest::qWait(50); // the window draws what changed
+    const auto Shown = [&] {
         const QRect Area(Bar->mapTo(WindowOf(*W), QPoint()), Bar->size());
         return WindowOf(*W)
             ->screen()
             ->grabWindow(WindowOf(*W)->winId(), Area.x(), Area.y(), Area.width(), Area.height())
             .toImage();
+    };
+    // What the window shows once it has drawn what changed (or after two seconds).
+    const auto BarOnScreen = [&] {
+        const QImage Now = Bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        static_cast<void>(QTest::qWaitFor([&] { return Shown() == Now; }, 2000));
+        return Shown();
     };
     const auto Run = [&](const QString& Text1, const QString& Text2) {
         WidgetOf(*W->L1)->setText(Text1);

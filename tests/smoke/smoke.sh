@@ -29,41 +29,9 @@ start_program env LC_ALL=C LANG=C "$nodnok" -qwindowtitle Other -qwindowgeometry
     -stylesheet "$work/style.qss" -platform offscreen -title Other -geometry 300x200+10+10
 window=$(main_window)
 
-# The frame's extents, "left right top bottom", as the window manager reports them (empty if
-# it reports none).
-extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,; }
-# The client area of a window on the screen: LEFT TOP WIDTH HEIGHT.
-client() {
-    xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-        /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
-}
-# The window manager's frame window around a client: its ancestor that is a child of the root.
-frame_window() {
-    local id=$1 parent root
-    root=$(xwininfo -root | awk '/Window id/ { print $4 }')
-    while parent=$(xwininfo -children -id "$id" | awk '/Parent window id/ { print $4 }') &&
-        [ $((parent)) -ne $((root)) ]; do
-        id=$parent
-    done
-    echo "$id"
-}
-# The outer frame of a window: LEFT TOP WIDTH HEIGHT, from the extents the window manager
-# reports, else from its frame window.
-frame() {
-    local left right top bottom x y width height
-    read -r left right top bottom <<<"$(extents "$1")"
-    [ -n "$left" ] || { client "$(frame_window "$1")"; return; }
-    read -r x y width height <<<"$(client "$1")"
-    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
-}
-within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
 expect_centred() {
-    local left top width height
-    read -r left top width height <<<"$(frame "$window")"
-    within_one "$left" $(((screen_width - width) / 2)) &&
-        within_one "$top" $(((screen_height - height) / 2)) ||
-        fail "frame $width x $height at $left,$top is not centred on $screen_width x $screen_height"
-    echo "frame $width x $height at $left,$top, extents $(extents "$window")"
+    expect_centred_on_screen "$window" "$screen_width" "$screen_height"
+    echo "frame $(frame "$window"), extents $(extents "$window")"
 }
 # The size, given a moment to come back after a window manager's change.
 expect_client_size() {
@@ -172,12 +140,7 @@ if [ -n "$wm" ]; then
         [ $((id)) -eq $((box)) ] && order+=B
     done
     [ "$order" = WB ] || fail "stacking from bottom to top is $order, not the window below the box"
-    read -r window_left window_top window_width window_height <<<"$(frame "$window")"
-    read -r box_left box_top box_width box_height <<<"$(frame "$box")"
-    within_one "$box_left" $((window_left + (window_width - box_width) / 2)) &&
-        within_one "$box_top" $((window_top + (window_height - box_height) / 2)) ||
-        fail "box $box_width x $box_height at $box_left,$box_top is not centred on the window" \
-            "$window_width x $window_height at $window_left,$window_top"
+    expect_centred_on "$box" "$window"
     xdotool windowminimize "$box"
     sleep 0.3
     mapped() { xwininfo -id "$1" | grep -q IsViewable && echo shown || echo hidden; }

@@ -1,19 +1,80 @@
 #include "desktopicon.h"
 
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array DesktopSides{16, 24, 32, 48, 64, 128, 256};
+
+// The picture at each desktop size, made when it is asked for and not kept: the window system
+// takes each size once, as a window is made, and the enlargements would otherwise stay in memory
+// for as long as the program runs.
+class TDesktopIconEngine : public QIconEngine
+{
+public:
+    explicit TDesktopIconEngine(const QPixmap& Picture) : FPicture(Picture) {}
+
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override
+    {
+        const QPixmap Best = AtSide(BestSide(Size));
+        if (Mode == QIcon::Normal && Best.size() == Size)
+            return Best;
+        return QIcon(Best).pixmap(Size, Mode, State); // reduced and styled as any icon is
+    }
+
+    QSize actualSize(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override
+    {
+        const int Side = BestSide(Size);
+        return QIcon(QPixmap(Side, Side)).actualSize(Size, Mode, State);
+    }
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override
+    {
+        Painter->drawPixmap(Rect, pixmap(Rect.size(), Mode, State));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*Mode*/, QIcon::State /*State*/) override
+    {
+        QList<QSize> Sizes;
+        for (const int Side : DesktopSides)
+            Sizes.append({Side, Side});
+        return Sizes;
+    }
+
+    QIconEngine* clone() const override { return new TDesktopIconEngine(FPicture); }
+
+private:
+    // The least desktop size that covers Size, else the largest, as icons pick among their sizes.
+    static int BestSide(const QSize& Size)
+    {
+        const auto Covers = std::find_if(DesktopSides.begin(), DesktopSides.end(), [&](int Side) {
+            return Side * Side >= Size.width() * Size.height();
+        });
+        return Covers == DesktopSides.end() ? DesktopSides.back() : *Covers;
+    }
+
+    QPixmap AtSide(int Side) const
+    {
+        if (Side == FPicture.width())
+            return FPicture;
+        const Qt::TransformationMode Mode =
+            Side % FPicture.width() == 0 ? Qt::FastTransformation : Qt::SmoothTransformation;
+        return FPicture.scaled(Side, Side, Qt::IgnoreAspectRatio, Mode);
+    }
+
+    QPixmap FPicture;
+};
+
+} // namespace
 
 QIcon InDesktopSizes(const QPixmap& Picture)
 {
-    QIcon Icon(Picture);
-    const int Side = Picture.width();
-    if (Side <= 0)
-        return Icon;
-    for (const int Size : {16, 24, 32, 48, 64, 128, 256}) {
-        if (Size == Side)
-            continue;
-        const Qt::TransformationMode Mode =
-            Size % Side == 0 ? Qt::FastTransformation : Qt::SmoothTransformation;
-        Icon.addPixmap(Picture.scaled(Size, Size, Qt::IgnoreAspectRatio, Mode));
-    }
-    return Icon;
+    if (Picture.width() <= 0)
+        return QIcon(Picture);
+    return QIcon(new TDesktopIconEngine(Picture));
 }

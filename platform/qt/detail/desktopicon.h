@@ -6,7 +6,7 @@
 
 class QPixmap;
 
-// Picture and its enlargements and reductions from 16 to 256 pixels square. Whole multiples are
-// enlarged pixel by pixel, so that a small picture of few colours stays sharp; other sizes are
-// smoothed. Picture itself is kept as it is.
+// Picture and its enlargements and reductions from 16 to 256 pixels square, each made when it is
+// asked for and not kept. Whole multiples are enlarged pixel by pixel, so that a small picture of
+// few colours stays sharp; other sizes are smoothed. Picture itself is kept as it is.
 QIcon InDesktopSizes(const QPixmap& Picture);
