@@ -53,38 +53,11 @@ done
 for tool in "$press_result" "$build/app/nodnok" "$build/bench/press_window"; do
     [ -x "$tool" ] || { echo "missing $tool: build it first" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "missing Xvfb: run scripts/setup-debian.sh" >&2; exit 1; }
-
-pin_programs=()
-pin_server=()
-if taskset -c "$cpu" true 2>/dev/null && taskset -c "$((cpu - 1))" true 2>/dev/null; then
-    pin_programs=(taskset -c "$cpu")
-    pin_server=(taskset -c "$((cpu - 1))")
-fi
-
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb never resets: a reset after each run would drop the next program while it connects.
-"${pin_server[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
-    3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    grep -q . "$work/display" && break
-    sleep 0.1
-done
-grep -q . "$work/display" || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-mkdir -m 700 "$work/runtime" "$work/home"
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+source bench/xsession.sh
+pin_to_core "$cpu"
+start_bench_session
+mkdir -m 700 "$work/home"
+export HOME="$work/home"
 
 # One run of program number $1 with $2 presses of each kind.
 measure_once() {

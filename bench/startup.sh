@@ -31,45 +31,13 @@ cpu=${CPU:-13}
 for tool in "$first_paint" "${programs[@]}"; do
     [ -x "$tool" ] || { echo "missing $tool: build it first" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "missing Xvfb: run scripts/setup-debian.sh" >&2; exit 1; }
-
-# Pinned to one core where the machine has it, else unpinned.
-pin_programs=()
-pin_server=()
-if taskset -c "$cpu" true 2>/dev/null && taskset -c "$((cpu - 1))" true 2>/dev/null; then
-    pin_programs=(taskset -c "$cpu")
-    pin_server=(taskset -c "$((cpu - 1))")
-fi
+source bench/xsession.sh
+pin_to_core "$cpu"
 
 buses=(none session)
 [ "${BUS:-both}" = both ] || buses=("$BUS")
 
-work=$(mktemp -d)
-xvfb_pid=""
-bus_pid=""
-cleanup() {
-    for pid in "$bus_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number to descriptor 3 once it accepts clients.
-# It never resets: a reset after each run would drop the next program while it connects.
-"${pin_server[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
-    3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    grep -q . "$work/display" && break
-    sleep 0.1
-done
-grep -q . "$work/display" || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+start_bench_session
 
 # One run of program number $1: microseconds to the first full paint and VmRSS in kB.
 measure_once() {
@@ -82,6 +50,7 @@ start_bus() {
     command -v dbus-daemon >/dev/null || { echo "missing dbus-daemon: run scripts/setup-debian.sh test" >&2; exit 1; }
     dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>>"$work/programs.log" &
     bus_pid=$!
+    started_pids+=("$bus_pid") # the session's last process: stop_bus takes it off again
     for _ in $(seq 100); do
         grep -q . "$work/bus" && break
         sleep 0.1
@@ -95,6 +64,7 @@ stop_bus() {
     kill "$bus_pid" 2>/dev/null || true
     wait "$bus_pid" 2>/dev/null || true
     bus_pid=""
+    unset 'started_pids[-1]'
     unset DBUS_SESSION_BUS_ADDRESS
 }
 

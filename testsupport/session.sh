@@ -25,9 +25,12 @@ end_session() {
 # Starts Xvfb on a free display of WIDTHxHEIGHT (default 1280x1024) and exports DISPLAY; the
 # program is then to use it, whatever QT_QPA_PLATFORM said. The server never resets: by default
 # it resets when its last client leaves, and drops a client still connecting then (a window
-# manager started while a probe comes and goes fails with "cannot open display").
+# manager started while a probe comes and goes fails with "cannot open display"). Words after
+# the size go before the server's command (taskset -c N, to pin it).
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
+    local size=${1:-1280x1024}
+    shift || true
+    "$@" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &
     started_pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
