@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <array>
 
-void FactorLine(const std::string& Text, TFactoredNumber& Number, std::string& Line)
+char* WriteFactorPart(const std::string& Text, TFactoredNumber& Number, char* Out)
 {
     Number.Value = StrToInt(Text);
     Number.Count = Factorize(Number.Value, Number.Factors);
-    // The unit and at most 9 distinct primes, each "p^e " with room for WriteDecimal's longest.
-    std::array<char, 5 + 9 * (2 * MaxDecimalLength + 2)> Part;
-    char* Out = Part.data();
+    Out = std::copy_n(" = ", 3, Out);
     if (Number.Value < 0)
         Out = std::copy_n("-1^1 ", 5, Out);
     for (int K = 0; K < Number.Count; ++K) {
@@ -23,7 +21,13 @@ void FactorLine(const std::string& Text, TFactoredNumber& Number, std::string& L
             Out = WriteDecimal(Out, F.Exponent);
         *Out++ = ' ';
     }
+    return Out;
+}
+
+void FactorLine(const std::string& Text, TFactoredNumber& Number, std::string& Line)
+{
+    std::array<char, MaxFactorPartLength> Part;
+    const char* const End = WriteFactorPart(Text, Number, Part.data());
     Line.assign(Text);
-    Line += " = ";
-    Line.append(Part.data(), Out);
+    Line.append(Part.data(), static_cast<std::size_t>(End - Part.data()));
 }

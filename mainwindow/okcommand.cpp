@@ -5,6 +5,7 @@
 #include "sysutils.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -44,19 +45,32 @@ std::int64_t LcmOf(const TFactoredNumber& A, const TFactoredNumber& B, std::int6
     return std::int64_t{Cofactor} * Magnitude(B.Value);
 }
 
-void AppendFactorLine(const std::string& Text, TFactoredNumber& Number, std::string& Line,
-                      TStrings& Lines)
+// Room for a line of a text of up to 128 characters: the text, then its factor part written
+// straight after it, and the whole line handed over at once. A longer text (blanks and zeros may
+// lead a number's digits without end) has its line put together in a string.
+constexpr std::size_t LineRoom = 128 + MaxFactorPartLength;
+
+void AppendFactorLine(const std::string& Text, TFactoredNumber& Number, TStrings& Lines)
 {
-    FactorLine(Text, Number, Line);
-    Lines.Add(Line);
+    std::array<char, LineRoom> Line;
+    if (Text.size() > LineRoom - MaxFactorPartLength) {
+        const char* const End = WriteFactorPart(Text, Number, Line.data());
+        Lines.AddLine(Text + std::string(Line.data(), static_cast<std::size_t>(End - Line.data())));
+        return;
+    }
+    // The text is read (and may raise) before its copy is kept: nothing is added for a bad one.
+    char* const End = WriteFactorPart(Text, Number, Line.data() + Text.size());
+    std::copy(Text.begin(), Text.end(), Line.data());
+    Lines.AddLine({Line.data(), static_cast<std::size_t>(End - Line.data())});
 }
 
-void AppendResult(const char* Name, std::int64_t Value, std::string& Line, TStrings& Lines)
+// "NOD=" or "NOK=" and the value.
+void AppendResult(const char (&Name)[5], std::int64_t Value, TStrings& Lines)
 {
-    char Digits[MaxDecimalLength];
-    Line.assign(Name);
-    Line.append(Digits, WriteDecimal(Digits, Value));
-    Lines.Add(Line);
+    std::array<char, 4 + MaxDecimalLength> Line;
+    std::copy_n(Name, 4, Line.data());
+    const char* const End = WriteDecimal(Line.data() + 4, Value);
+    Lines.AddLine({Line.data(), static_cast<std::size_t>(End - Line.data())});
 }
 
 } // namespace
@@ -70,15 +84,12 @@ void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex
 {
     TFactoredNumber Number1;
     TFactoredNumber Number2;
-    std::string Line;
-    Line.reserve(64);
-
     const TStringsUpdate Update(Lines); // a list on screen lays its new lines out once
     Lines.Clear();
     if (!Text1.empty())
-        AppendFactorLine(Text1, Number1, Line, Lines);
+        AppendFactorLine(Text1, Number1, Lines);
     if (!Text2.empty())
-        AppendFactorLine(Text2, Number2, Line, Lines);
+        AppendFactorLine(Text2, Number2, Lines);
     if (Text1.empty())
         StrToInt(Text1); // raises: "'' is not a valid integer value"
     if (Text2.empty())
@@ -87,7 +98,7 @@ void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex
     const std::int64_t Nod = GcdOf(Number1, Number2);
     const std::int64_t Nok = LcmOf(Number1, Number2, Nod);
     if (ItemIndex == roNod || ItemIndex == roNodAndNok)
-        AppendResult("NOD=", Nod, Line, Lines);
+        AppendResult("NOD=", Nod, Lines);
     if (ItemIndex == roNok || ItemIndex == roNodAndNok)
-        AppendResult("NOK=", Nok, Line, Lines);
+        AppendResult("NOK=", Nok, Lines);
 }

@@ -120,6 +120,23 @@ const OkCase Cases[] = {
      {}},
     // A line far longer than the command's working line starts out.
     {std::string(100, ' ') + "12", "1", 0, {std::string(100, ' ') + "12 = 2^2 3^1 ", "1 = "}, {}},
+    // Texts of 128 characters have their lines built in the command's own buffer, longer ones
+    // in a string: both sides of that edge, the longest factor part, a bad long text.
+    {std::string(126, ' ') + "12",
+     std::string(127, '0') + "8",
+     3,
+     {std::string(126, ' ') + "12 = 2^2 3^1 ", std::string(127, '0') + "8 = 2^3 ", "NOD=4",
+      "NOK=24"},
+     {}},
+    {std::string(127, ' ') + "12",
+     "-" + std::string(128, '0') + "223092870",
+     3,
+     {std::string(127, ' ') + "12 = 2^2 3^1 ",
+      "-" + std::string(128, '0') + "223092870 = -1^1 2^1 3^1 5^1 7^1 11^1 13^1 17^1 19^1 23^1 ",
+      "NOD=6", "NOK=446185740"},
+     {}},
+    {"12", std::string(200, '0') + "x", 3, {F12}, std::string(200, '0') + "x"},
+    {std::string(300, ' ') + "-12", "", 3, {std::string(300, ' ') + "-12 = -1^1 2^2 3^1 "}, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OkCommandTest, testing::ValuesIn(Cases));

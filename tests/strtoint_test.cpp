@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,48 @@ TEST(StrToIntMessage, EmptyTextGivesEmptyQuotes)
     } catch (const Exception& E) {
         EXPECT_STREQ(E.what(), "'' is not a valid integer value");
     }
+}
+
+// Decimal digits are read eight at a time where eight remain: a character that is not a digit
+// at any place of such a word, also one whose low or high half looks like a digit's, rejects
+// the text; a value is the same whichever word boundary its digits cross.
+TEST(StrToIntEightDigitsAtATime, RejectsANonDigitAnywhereInAWord)
+{
+    const std::string Digits = "00000000000000012"; // two words and a digit
+    for (const std::string Prefix : {"", "-", "  +"}) {
+        EXPECT_EQ(StrToInt(Prefix + Digits), Prefix == "-" ? -12 : 12);
+        for (std::size_t At = 0; At < Digits.size(); ++At) {
+            // (A blank is read as a leading blank before the first character of the digits.)
+            for (const char Bad : {'/', ':', ';', '?', At > 0 ? ' ' : '.', '\0', '\x10', '\x80',
+                                   '\xB0', '\xB9', '\xF9', 'a'}) {
+                std::string Text = Prefix + Digits;
+                Text[Prefix.size() + At] = Bad;
+                EXPECT_THROW(StrToInt(Text), EConvertError) << '"' << Text << '"';
+            }
+        }
+    }
+}
+
+TEST(StrToIntEightDigitsAtATime, SameValueAtEveryLengthAndLeadingZeros)
+{
+    std::mt19937 Random(5);
+    for (int Round = 0; Round < 2000; ++Round) {
+        const auto Magnitude = static_cast<std::int64_t>(Random() >> (Random() % 32));
+        const std::string Zeros(Random() % 17, '0');
+        const std::int64_t Value = Round % 2 == 0 ? Magnitude : -Magnitude;
+        const std::string Text = (Value < 0 ? "-" : "") + Zeros + std::to_string(Magnitude);
+        if (Value >= INT32_MIN && Value <= INT32_MAX)
+            EXPECT_EQ(StrToInt(Text), Value) << Text;
+        else
+            EXPECT_THROW(StrToInt(Text), EConvertError) << Text;
+    }
+    // The range crossed inside a word, and at its end.
+    EXPECT_THROW(StrToInt("21474836480000000"), EConvertError);
+    EXPECT_THROW(StrToInt("0000000002147483648"), EConvertError);
+    EXPECT_EQ(StrToInt("-000000002147483648"), INT32_MIN);
+    EXPECT_EQ(StrToInt("0000000002147483647"), INT32_MAX);
+    EXPECT_EQ(StrToInt("98765432"), 98765432);
+    EXPECT_EQ(StrToInt("1234567890"), 1234567890);
 }
 
 std::string DecimalText(std::int64_t Value)

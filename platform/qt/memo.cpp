@@ -54,11 +54,12 @@ void TMemoEdit::TMemoLines::Clear()
     FClearedInUpdate = true;
 }
 
-void TMemoEdit::TMemoLines::Add(const std::string& S)
+void TMemoEdit::TMemoLines::AddLine(std::string_view S)
 {
     QTextCursor End(FEdit.document());
     End.movePosition(QTextCursor::End);
-    End.insertText(QString::fromStdString(S) + QLatin1Char('\n'));
+    End.insertText(QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())) +
+                   QLatin1Char('\n'));
     // The line keeps the glyphs shaped for its layout, and is drawn without shaping them again;
     // a huge line is shaped where it is drawn rather than held shaped in memory whole.
     const QTextBlock Line = End.block().previous();

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -32,13 +31,51 @@ unsigned HexDigitValue(char C)
     return Letter <= 5 ? Letter + 10 : 16;
 }
 
+constexpr std::uint64_t EveryByte(std::uint8_t B)
+{
+    return 0x0101010101010101u * B;
+}
+
+// Eight characters, the first in the lowest byte, are all '0' to '9': each byte is 0x30 to 0x3F
+// and stays so with 6 added (no byte carries into the next).
+bool EightDecimalDigits(std::uint64_t Word)
+{
+    const std::uint64_t HighNibbles = EveryByte(0xF0);
+    return (Word & HighNibbles) == EveryByte(0x30) &&
+           ((Word + EveryByte(0x06)) & HighNibbles) == EveryByte(0x30);
+}
+
+// The value of eight decimal digits, the first in the lowest byte: neighbouring digits joined
+// into pairs, pairs into fours and those into eight, three multiplications in all.
+std::uint32_t EightDigitsValue(std::uint64_t Word)
+{
+    std::uint64_t V = Word - EveryByte('0');
+    V = V * 10 + (V >> 8);
+    constexpr std::uint64_t Pairs = 0x000000FF000000FFu;
+    V = ((V & Pairs) * (100 + (1000000ull << 32)) + ((V >> 16 & Pairs) * (1 + (10000ull << 32)))) >>
+        32;
+    return static_cast<std::uint32_t>(V);
+}
+
 // Digits only, checked against the Integer range with the sign applied. The range is checked
-// at every digit, so that any number of leading zeros is read and no sum can wrap.
+// after every digit, or every eight, so that any number of leading zeros is read and no sum can
+// wrap (a magnitude up to 2^31 times 10^8 fits 64 bits). Eight digits at a time where the bytes
+// are read in that order: a number's digits in one step, its last one or two by the loop.
 std::optional<Integer> ParseDecimal(const char* P, const char* End, bool Negative)
 {
     if (P == End)
         return std::nullopt;
     std::uint64_t Magnitude = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (std::uint64_t Word; End - P >= 8; P += 8) {
+            std::memcpy(&Word, P, 8);
+            if (!EightDecimalDigits(Word))
+                break; // the loop below finds the character that is not a digit
+            Magnitude = Magnitude * 100000000 + EightDigitsValue(Word);
+            if (Magnitude > IntegerMagnitudeLimit)
+                return std::nullopt;
+        }
+    }
     for (; P != End; ++P) {
         const unsigned Digit = DecimalDigitValue(*P);
         if (Digit > 9)
@@ -132,9 +169,18 @@ std::size_t DecimalLength(std::uint32_t V)
     return Guess + (NonZero >= PowersOfTen[Guess] ? 1 : 0);
 }
 
-// From the last digit back, two at a time.
+// From the last digit back, two at a time. One or two digits, the most frequent primes and
+// exponents of a factor line, are written without working out the length first.
 char* WriteDigits(char* Out, std::uint32_t V)
 {
+    if (V < 10) {
+        *Out = static_cast<char>('0' + V);
+        return Out + 1;
+    }
+    if (V < 100) {
+        std::memcpy(Out, &DigitPairs[2 * std::size_t{V}], 2);
+        return Out + 2;
+    }
     char* const End = Out + DecimalLength(V);
     char* P = End;
     while (V >= 100) {
@@ -149,10 +195,42 @@ char* WriteDigits(char* Out, std::uint32_t V)
     return End;
 }
 
+constexpr std::uint32_t TenToTheEighth = 100000000;
+
+// Exactly eight digits of V < 10^8, leading zeros too. Its four pairs come from two halves
+// worked out side by side, not from a chain of divisions by 100, one after another.
+char* WriteEightDigits(char* Out, std::uint32_t V)
+{
+    const std::uint32_t High = V / 10000;
+    const std::uint32_t Low = V % 10000;
+    std::memcpy(Out, &DigitPairs[2 * std::size_t{High / 100}], 2);
+    std::memcpy(Out + 2, &DigitPairs[2 * std::size_t{High % 100}], 2);
+    std::memcpy(Out + 4, &DigitPairs[2 * std::size_t{Low / 100}], 2);
+    std::memcpy(Out + 6, &DigitPairs[2 * std::size_t{Low % 100}], 2);
+    return Out + 8;
+}
+
+// A number of nine digits or more is written as its leading digits, then groups of eight: the
+// groups' digits do not wait on each other. (A prime of a factor line, an LCM of two random
+// numbers, have nine to nineteen digits, where the one chain of divisions by 100 was the
+// command's slowest part after factorising.)
+char* WriteMagnitude(char* Out, std::uint64_t V)
+{
+    if (V < TenToTheEighth)
+        return WriteDigits(Out, static_cast<std::uint32_t>(V));
+    const auto Last = static_cast<std::uint32_t>(V % TenToTheEighth);
+    const std::uint64_t Leading = V / TenToTheEighth;
+    if (Leading < TenToTheEighth)
+        Out = WriteDigits(Out, static_cast<std::uint32_t>(Leading));
+    else // at most 92233720368 for a 64-bit magnitude
+        Out =
+            WriteEightDigits(WriteDigits(Out, static_cast<std::uint32_t>(Leading / TenToTheEighth)),
+                             static_cast<std::uint32_t>(Leading % TenToTheEighth));
+    return WriteEightDigits(Out, Last);
+}
+
 } // namespace
 
-// Every number of a factor line and nearly every GCD fits 32 bits, whose digits come cheaper
-// than through the 64-bit std::to_chars.
 char* WriteDecimal(char* Out, std::int64_t Value)
 {
     std::uint64_t Magnitude = static_cast<std::uint64_t>(Value);
@@ -160,7 +238,5 @@ char* WriteDecimal(char* Out, std::int64_t Value)
         *Out++ = '-';
         Magnitude = 0u - Magnitude;
     }
-    if (Magnitude <= UINT32_MAX)
-        return WriteDigits(Out, static_cast<std::uint32_t>(Magnitude));
-    return std::to_chars(Out, Out + MaxDecimalLength - 1, Magnitude).ptr;
+    return WriteMagnitude(Out, Magnitude);
 }

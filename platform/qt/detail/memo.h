@@ -26,7 +26,8 @@ private:
     public:
         explicit TMemoLines(QPlainTextEdit& Edit) : FEdit(Edit) {}
         void Clear() override;
-        void Add(const std::string& S) override;
+        void Add(const std::string& S) override { AddLine(S); }
+        void AddLine(std::string_view S) override;
         void BeginUpdate() override;
         void EndUpdate() override;
 
