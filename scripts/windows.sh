@@ -20,7 +20,9 @@ for preset in "$@"; do
     cmake --build --preset "$preset" -j"$(nproc)"
     wine_prefix_use "build/$preset"
     wine_prefix_start
-    ctest --preset "$preset" -j"$(nproc)"
+    # A test that fails is run once more, and the run fails only if it fails again: Wine itself
+    # now and then crashes a test process on its way out after every check has passed.
+    ctest --preset "$preset" -j"$(nproc)" --repeat until-pass:2
     wine_prefix_stop
 done
 for preset in "$@"; do
