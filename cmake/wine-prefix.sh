@@ -1,8 +1,9 @@
 # Wine for the programs of one build folder, sourced by wine-run.sh and scripts/windows.sh (POSIX
 # sh). The prefix lives in the build folder (wineprefix/), never in the user's ~/.wine.
 #   wine_prefix_use BUILD_DIR  exports WINEPREFIX and the settings every run shares
-#   wine_prefix_start          makes the prefix on first use, then starts the server and its
-#                              services with their output on /dev/null
+#   wine_prefix_start [always] makes the prefix on first use, then starts the server and its
+#                              services with their output on /dev/null; "always": the server
+#                              stays until wine_prefix_stop
 #   wine_prefix_stop           ends the server and every program of the prefix
 
 wine_prefix_use() {
@@ -31,15 +32,18 @@ wine_prefix_make() {
 
 # A server that a test program starts would start the services with that program's output as
 # theirs, and whoever waits for the end of that output (ctest) would wait for them too. The server
-# stays ten seconds after its last program; wine_prefix_stop ends it at once.
+# stays ten seconds after its last program, or always; wine_prefix_stop ends it at once. A whole
+# test run keeps it always: a program starting just as the server leaves loses its connection.
 # The lock is held on descriptor 9, which the server and the services must not inherit: they
 # would hold it for as long as they run.
 wine_prefix_start() {
+    wine_persistence=-p10
+    [ "${1:-}" = always ] && wine_persistence=-p
     mkdir -p "$(dirname "$WINEPREFIX")"
     (
         flock 9
         [ -f "$WINEPREFIX/.made" ] || wine_prefix_make 9>&-
-        if wineserver -p10 </dev/null >/dev/null 2>&1 9>&-; then
+        if wineserver "$wine_persistence" </dev/null >/dev/null 2>&1 9>&-; then
             wine wineboot </dev/null >/dev/null 2>&1 9>&-
         fi
     ) 9>"$WINEPREFIX.lock"

@@ -19,7 +19,7 @@ for preset in "$@"; do
     cmake --preset "$preset"
     cmake --build --preset "$preset" -j"$(nproc)"
     wine_prefix_use "build/$preset"
-    wine_prefix_start
+    wine_prefix_start always
     # A test that fails is run once more, and the run fails only if it fails again: Wine itself
     # now and then crashes a test process on its way out after every check has passed.
     ctest --preset "$preset" -j"$(nproc)" --repeat until-pass:2
