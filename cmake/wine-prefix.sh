@@ -30,6 +30,13 @@ wine_prefix_make() {
     touch "$WINEPREFIX/.made"
 }
 
+# A fresh prefix whose screen has $1 dots per inch.
+wine_prefix_make_at_dpi() {
+    wine_prefix_make
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        </dev/null >/dev/null 2>&1
+}
+
 # A server that a test program starts would start the services with that program's output as
 # theirs, and whoever waits for the end of that output (ctest) would wait for them too. The server
 # stays ten seconds after its last program, or always; wine_prefix_stop ends it at once. A whole

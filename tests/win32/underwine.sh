@@ -16,8 +16,6 @@ start_xvfb 1280x1024
 mkdir -p "$folder"
 wine_prefix_use "$folder"
 trap 'wine_prefix_stop; end_session' EXIT
-wine_prefix_make
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-    </dev/null >/dev/null 2>&1
+wine_prefix_make_at_dpi "$dpi"
 wine_prefix_start
 wine "$test" "$(winepath -w "$program")" "$@" </dev/null
