@@ -93,7 +93,7 @@ wait_until_managing() {
         xmessage -name nodnok-probe -geometry +0+0 probe >/dev/null 2>&1 &
         probe=$!
         for _ in $(seq 20); do
-            window=$(xdotool search --classname '^nodnok-probe$' 2>/dev/null | head -n1 || true)
+            window=$(xwininfo -root -tree | awk '/\("nodnok-probe" / && !n++ { print $1 }')
             if [ -n "$window" ] && xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal; then
                 kill "$probe"
                 wait "$probe" 2>/dev/null || true
