@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -30,11 +31,53 @@ struct FreeReply
 };
 template <class T> using TReply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t Atom(xcb_connection_t* C, std::string_view Name)
+// The atoms this file uses. They are interned together the first time one is needed, one
+// round trip to the server for all, and kept for the connection: each lookup was a round trip
+// of its own, a dozen of them on the way to the window's first frame.
+enum class TAtom : std::size_t
 {
-    const TReply<xcb_intern_atom_reply_t> Reply(xcb_intern_atom_reply(
-        C, xcb_intern_atom(C, 0, static_cast<std::uint16_t>(Name.size()), Name.data()), nullptr));
-    return Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    FrameExtents,
+    RequestFrameExtents,
+    WmState,
+    WmStateFullScreen,
+    WmStateMaximisedVertically,
+    WmStateMaximisedHorizontally,
+    MotifWmHints,
+    CompoundText,
+    WmName,
+    Utf8String,
+};
+constexpr std::array<std::string_view, 10> AtomNames = {
+    "_NET_FRAME_EXTENTS",
+    "_NET_REQUEST_FRAME_EXTENTS",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_FULLSCREEN",
+    "_NET_WM_STATE_MAXIMIZED_VERT",
+    "_NET_WM_STATE_MAXIMIZED_HORZ",
+    "_MOTIF_WM_HINTS",
+    "COMPOUND_TEXT",
+    "_NET_WM_NAME",
+    "UTF8_STRING",
+};
+static_assert(AtomNames.size() == static_cast<std::size_t>(TAtom::Utf8String) + 1);
+
+xcb_atom_t Atom(xcb_connection_t* C, TAtom Name)
+{
+    static xcb_connection_t* InternedFor = nullptr;
+    static std::array<xcb_atom_t, AtomNames.size()> Atoms{};
+    if (InternedFor != C) {
+        std::array<xcb_intern_atom_cookie_t, AtomNames.size()> Cookies{};
+        for (std::size_t K = 0; K < AtomNames.size(); ++K)
+            Cookies[K] = xcb_intern_atom(C, 0, static_cast<std::uint16_t>(AtomNames[K].size()),
+                                         AtomNames[K].data());
+        for (std::size_t K = 0; K < AtomNames.size(); ++K) {
+            const TReply<xcb_intern_atom_reply_t> Reply(
+                xcb_intern_atom_reply(C, Cookies[K], nullptr));
+            Atoms[K] = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+        InternedFor = C;
+    }
+    return Atoms[static_cast<std::size_t>(Name)];
 }
 
 xcb_window_t Root(xcb_connection_t* C)
@@ -64,28 +107,36 @@ std::optional<std::vector<std::uint32_t>> Property32(xcb_connection_t* C, xcb_wi
 // bottom, as _NET_FRAME_EXTENTS holds them.
 std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_window_t Window)
 {
-    const auto Extents = Property32(C, Window, Atom(C, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    const auto Extents = Property32(C, Window, Atom(C, TAtom::FrameExtents), XCB_ATOM_CARDINAL);
     if (!Extents || Extents->size() != 4)
         return std::nullopt;
     const auto Pixels = [&Extents](std::size_t K) { return static_cast<int>((*Extents)[K]); };
     return QMargins(Pixels(0), Pixels(2), Pixels(1), Pixels(3));
 }
 
-std::optional<QRect> Geometry(xcb_connection_t* C, xcb_window_t Window)
+std::optional<QRect> Geometry(xcb_connection_t* C, xcb_get_geometry_cookie_t Cookie)
 {
-    const TReply<xcb_get_geometry_reply_t> Reply(
-        xcb_get_geometry_reply(C, xcb_get_geometry(C, Window), nullptr));
+    const TReply<xcb_get_geometry_reply_t> Reply(xcb_get_geometry_reply(C, Cookie, nullptr));
     if (!Reply)
         return std::nullopt;
     const int Border = Reply->border_width;
     return QRect(Reply->x, Reply->y, Reply->width + 2 * Border, Reply->height + 2 * Border);
 }
 
+std::optional<QRect> Geometry(xcb_connection_t* C, xcb_window_t Window)
+{
+    return Geometry(C, xcb_get_geometry(C, Window));
+}
+
+// Both questions are sent before either answer is awaited: one round trip.
 std::optional<QRect> OnScreen(xcb_connection_t* C, xcb_window_t Window)
 {
-    const auto Area = Geometry(C, Window);
-    const TReply<xcb_translate_coordinates_reply_t> Origin(xcb_translate_coordinates_reply(
-        C, xcb_translate_coordinates(C, Window, Root(C), 0, 0), nullptr));
+    const xcb_get_geometry_cookie_t AreaCookie = xcb_get_geometry(C, Window);
+    const xcb_translate_coordinates_cookie_t OriginCookie =
+        xcb_translate_coordinates(C, Window, Root(C), 0, 0);
+    const auto Area = Geometry(C, AreaCookie);
+    const TReply<xcb_translate_coordinates_reply_t> Origin(
+        xcb_translate_coordinates_reply(C, OriginCookie, nullptr));
     if (!Area || !Origin)
         return std::nullopt;
     return QRect(QPoint(Origin->dst_x, Origin->dst_y), Area->size());
@@ -120,13 +171,13 @@ void SendToRoot(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Type,
 // The window manager's larger states: full screen, and maximised either way.
 std::array<xcb_atom_t, 3> LargerStates(xcb_connection_t* C)
 {
-    return {Atom(C, "_NET_WM_STATE_FULLSCREEN"), Atom(C, "_NET_WM_STATE_MAXIMIZED_VERT"),
-            Atom(C, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+    return {Atom(C, TAtom::WmStateFullScreen), Atom(C, TAtom::WmStateMaximisedVertically),
+            Atom(C, TAtom::WmStateMaximisedHorizontally)};
 }
 
 bool InALargerState(xcb_connection_t* C, xcb_window_t Window)
 {
-    const auto States = Property32(C, Window, Atom(C, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const auto States = Property32(C, Window, Atom(C, TAtom::WmState), XCB_ATOM_ATOM);
     if (!States)
         return false;
     const auto Larger = LargerStates(C);
@@ -175,7 +226,7 @@ TAnswer AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QPoint Probe)
         return {};
     if (Before->topLeft() == Probe)
         Probe += QPoint(1, 0);
-    SendToRoot(C, Window, Atom(C, "_NET_REQUEST_FRAME_EXTENTS"));
+    SendToRoot(C, Window, Atom(C, TAtom::RequestFrameExtents));
     Move(C, Window, Probe);
     xcb_flush(C);
     const auto Deadline = std::chrono::steady_clock::now() + LongestAnswer;
@@ -416,7 +467,7 @@ void LeaveLargerStates(QWindow* Window)
         FromApplication = 1,
     };
     const auto Larger = LargerStates(C);
-    const xcb_atom_t State = Atom(C, "_NET_WM_STATE");
+    const xcb_atom_t State = Atom(C, TAtom::WmState);
     SendToRoot(C, Id(Window), State, {Remove, Larger[0], 0, FromApplication, 0});
     SendToRoot(C, Id(Window), State, {Remove, Larger[1], Larger[2], FromApplication, 0});
     xcb_flush(C);
@@ -446,7 +497,7 @@ void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise)
         0,
         0,
     };
-    const xcb_atom_t Motif = Atom(C, "_MOTIF_WM_HINTS");
+    const xcb_atom_t Motif = Atom(C, TAtom::MotifWmHints);
     xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), Motif, Motif, 32, 5, Hints);
     xcb_flush(C);
 }
@@ -458,8 +509,8 @@ void SetLegacyName(QWindow* Window)
         return;
     const TLegacyText Text = LegacyText(Window->title());
     xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME,
-                        Text.Compound ? Atom(C, "COMPOUND_TEXT") : xcb_atom_t{XCB_ATOM_STRING}, 8,
-                        static_cast<std::uint32_t>(Text.Bytes.size()), Text.Bytes.data());
+                        Text.Compound ? Atom(C, TAtom::CompoundText) : xcb_atom_t{XCB_ATOM_STRING},
+                        8, static_cast<std::uint32_t>(Text.Bytes.size()), Text.Bytes.data());
     xcb_flush(C);
 }
 
@@ -468,8 +519,8 @@ void SetEmptyName(QWindow* Window)
     xcb_connection_t* C = Connection();
     if (!C)
         return;
-    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), Atom(C, "_NET_WM_NAME"),
-                        Atom(C, "UTF8_STRING"), 8, 0, "");
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), Atom(C, TAtom::WmName),
+                        Atom(C, TAtom::Utf8String), 8, 0, "");
     xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         0, "");
     xcb_flush(C);
