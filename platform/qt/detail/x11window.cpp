@@ -90,12 +90,17 @@ xcb_window_t Id(const QWindow* Window)
     return static_cast<xcb_window_t>(Window->winId());
 }
 
-// A property of 32-bit items, or none when it is missing or of another form.
-std::optional<std::vector<std::uint32_t>> Property32(xcb_connection_t* C, xcb_window_t Window,
-                                                     xcb_atom_t Name, xcb_atom_t Type)
+xcb_get_property_cookie_t AskProperty32(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Name,
+                                        xcb_atom_t Type)
 {
-    const TReply<xcb_get_property_reply_t> Reply(
-        xcb_get_property_reply(C, xcb_get_property(C, 0, Window, Name, Type, 0, 64), nullptr));
+    return xcb_get_property(C, 0, Window, Name, Type, 0, 64);
+}
+
+// A property of 32-bit items, or none when it is missing or of another form.
+std::optional<std::vector<std::uint32_t>>
+Property32(xcb_connection_t* C, xcb_get_property_cookie_t Cookie, xcb_atom_t Type)
+{
+    const TReply<xcb_get_property_reply_t> Reply(xcb_get_property_reply(C, Cookie, nullptr));
     if (!Reply || Reply->format != 32 || Reply->type != Type)
         return std::nullopt;
     const auto* Items = static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
@@ -103,15 +108,31 @@ std::optional<std::vector<std::uint32_t>> Property32(xcb_connection_t* C, xcb_wi
                                       Items + xcb_get_property_value_length(Reply.get()) / 4);
 }
 
+std::optional<std::vector<std::uint32_t>> Property32(xcb_connection_t* C, xcb_window_t Window,
+                                                     xcb_atom_t Name, xcb_atom_t Type)
+{
+    return Property32(C, AskProperty32(C, Window, Name, Type), Type);
+}
+
+xcb_get_property_cookie_t AskExtentsProperty(xcb_connection_t* C, xcb_window_t Window)
+{
+    return AskProperty32(C, Window, Atom(C, TAtom::FrameExtents), XCB_ATOM_CARDINAL);
+}
+
 // The frame the window manager has put (or will put) around the window: left, right, top,
 // bottom, as _NET_FRAME_EXTENTS holds them.
-std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_window_t Window)
+std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_get_property_cookie_t Cookie)
 {
-    const auto Extents = Property32(C, Window, Atom(C, TAtom::FrameExtents), XCB_ATOM_CARDINAL);
+    const auto Extents = Property32(C, Cookie, XCB_ATOM_CARDINAL);
     if (!Extents || Extents->size() != 4)
         return std::nullopt;
     const auto Pixels = [&Extents](std::size_t K) { return static_cast<int>((*Extents)[K]); };
     return QMargins(Pixels(0), Pixels(2), Pixels(1), Pixels(3));
+}
+
+std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_window_t Window)
+{
+    return FrameExtents(C, AskExtentsProperty(C, Window));
 }
 
 std::optional<QRect> Geometry(xcb_connection_t* C, xcb_get_geometry_cookie_t Cookie)
@@ -128,30 +149,49 @@ std::optional<QRect> Geometry(xcb_connection_t* C, xcb_window_t Window)
     return Geometry(C, xcb_get_geometry(C, Window));
 }
 
-// Both questions are sent before either answer is awaited: one round trip.
-std::optional<QRect> OnScreen(xcb_connection_t* C, xcb_window_t Window)
+// The questions for a window's place on the screen: its size and where its origin is.
+struct TOnScreenQuestion
 {
-    const xcb_get_geometry_cookie_t AreaCookie = xcb_get_geometry(C, Window);
-    const xcb_translate_coordinates_cookie_t OriginCookie =
-        xcb_translate_coordinates(C, Window, Root(C), 0, 0);
-    const auto Area = Geometry(C, AreaCookie);
+    xcb_get_geometry_cookie_t Area;
+    xcb_translate_coordinates_cookie_t Origin;
+};
+
+TOnScreenQuestion AskOnScreen(xcb_connection_t* C, xcb_window_t Window)
+{
+    return {xcb_get_geometry(C, Window), xcb_translate_coordinates(C, Window, Root(C), 0, 0)};
+}
+
+std::optional<QRect> OnScreen(xcb_connection_t* C, const TOnScreenQuestion& Question)
+{
+    const auto Area = Geometry(C, Question.Area);
     const TReply<xcb_translate_coordinates_reply_t> Origin(
-        xcb_translate_coordinates_reply(C, OriginCookie, nullptr));
+        xcb_translate_coordinates_reply(C, Question.Origin, nullptr));
     if (!Area || !Origin)
         return std::nullopt;
     return QRect(QPoint(Origin->dst_x, Origin->dst_y), Area->size());
 }
 
-// The window manager's frame window around Window: its ancestor that is a child of the root.
-xcb_window_t FrameWindow(xcb_connection_t* C, xcb_window_t Window)
+std::optional<QRect> OnScreen(xcb_connection_t* C, xcb_window_t Window)
+{
+    return OnScreen(C, AskOnScreen(C, Window));
+}
+
+// The window manager's frame window around Window: its ancestor that is a child of the root,
+// Tree being the question for Window's own parent.
+xcb_window_t FrameWindow(xcb_connection_t* C, xcb_window_t Window, xcb_query_tree_cookie_t Tree)
 {
     for (;;) {
-        const TReply<xcb_query_tree_reply_t> Tree(
-            xcb_query_tree_reply(C, xcb_query_tree(C, Window), nullptr));
-        if (!Tree || Tree->parent == Tree->root || Tree->parent == XCB_WINDOW_NONE)
+        const TReply<xcb_query_tree_reply_t> Reply(xcb_query_tree_reply(C, Tree, nullptr));
+        if (!Reply || Reply->parent == Reply->root || Reply->parent == XCB_WINDOW_NONE)
             return Window;
-        Window = Tree->parent;
+        Window = Reply->parent;
+        Tree = xcb_query_tree(C, Window);
     }
+}
+
+xcb_window_t FrameWindow(xcb_connection_t* C, xcb_window_t Window)
+{
+    return FrameWindow(C, Window, xcb_query_tree(C, Window));
 }
 
 void SendToRoot(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Type,
@@ -175,9 +215,14 @@ std::array<xcb_atom_t, 3> LargerStates(xcb_connection_t* C)
             Atom(C, TAtom::WmStateMaximisedHorizontally)};
 }
 
-bool InALargerState(xcb_connection_t* C, xcb_window_t Window)
+xcb_get_property_cookie_t AskStatesProperty(xcb_connection_t* C, xcb_window_t Window)
 {
-    const auto States = Property32(C, Window, Atom(C, TAtom::WmState), XCB_ATOM_ATOM);
+    return AskProperty32(C, Window, Atom(C, TAtom::WmState), XCB_ATOM_ATOM);
+}
+
+bool InALargerState(xcb_connection_t* C, xcb_get_property_cookie_t States32)
+{
+    const auto States = Property32(C, States32, XCB_ATOM_ATOM);
     if (!States)
         return false;
     const auto Larger = LargerStates(C);
@@ -436,14 +481,21 @@ std::optional<WindowSystem::TPlace> Place(const QWindow* Window)
     xcb_connection_t* C = Connection();
     if (!C)
         return std::nullopt;
-    const auto Client = OnScreen(C, Id(Window));
-    const auto Frame = Geometry(C, FrameWindow(C, Id(Window)));
+    // Every question about the window goes out before any answer is awaited: one round trip for
+    // them all, and one more for the frame's size (one more for each frame within a frame).
+    const xcb_window_t W = Id(Window);
+    const TOnScreenQuestion ClientQuestion = AskOnScreen(C, W);
+    const xcb_query_tree_cookie_t Tree = xcb_query_tree(C, W);
+    const xcb_get_property_cookie_t Extents32 = AskExtentsProperty(C, W);
+    const xcb_get_property_cookie_t States32 = AskStatesProperty(C, W);
+    const auto Client = OnScreen(C, ClientQuestion);
+    const auto Frame = Geometry(C, FrameWindow(C, W, Tree));
+    const auto Extents = FrameExtents(C, Extents32);
+    const bool Larger = InALargerState(C, States32);
     if (!Client || !Frame)
         return std::nullopt;
-    const auto Extents = FrameExtents(C, Id(Window));
     return WindowSystem::TPlace{
-        *Client, Frame->size() == Client->size().grownBy(Extents.value_or(QMargins())),
-        InALargerState(C, Id(Window))};
+        *Client, Frame->size() == Client->size().grownBy(Extents.value_or(QMargins())), Larger};
 }
 
 void PlaceClientArea(QWindow* Window, const QRect& Client)
