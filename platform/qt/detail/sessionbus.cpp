@@ -2,6 +2,9 @@
 
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace {
 
@@ -17,8 +20,20 @@ bool BridgeAsksForTheBus()
 
 } // namespace
 
+// On Qt's global thread pool rather than a thread of its own: Qt 6.4's raster engine starts the
+// pool's thread anyway to split the large fills of the first frame, and reuses this one.
 TSessionBusConnection::TSessionBusConnection()
 {
-    if (BridgeAsksForTheBus())
-        FConnecting = std::jthread([] { QDBusConnection::sessionBus(); });
+    if (!BridgeAsksForTheBus())
+        return;
+    const auto Connecting =
+        std::make_shared<std::packaged_task<void()>>([] { QDBusConnection::sessionBus(); });
+    FConnected = Connecting->get_future();
+    QThreadPool::globalInstance()->start([Connecting] { (*Connecting)(); });
+}
+
+TSessionBusConnection::~TSessionBusConnection()
+{
+    if (FConnected.valid())
+        FConnected.wait();
 }
