@@ -7,8 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
+
+// 1 when A <= B, else 0, worked out as the sign of A - B - 1 (exact in 64 bits).
+std::size_t NotAbove(std::int32_t A, std::int32_t B)
+{
+    return static_cast<std::size_t>(static_cast<std::uint64_t>(std::int64_t{A} - B - 1) >> 63);
+}
 
 // The GCD of two factored numbers. Each table lists its primes once, in ascending order, so
 // one walk along both meets every shared prime, which counts to the smaller of its exponents.
@@ -28,9 +35,11 @@ std::int64_t GcdOf(const TFactoredNumber& A, const TFactoredNumber& B)
         // 2^31 wraps to -2^31 in IntPow; its magnitude is exact.
         if (P.Prime == Q.Prime)
             Product *= Magnitude(IntPow(P.Prime, std::min(P.Exponent, Q.Exponent)));
-        // The smaller prime steps on, both on a shared one: no branch on which is smaller.
-        I += P.Prime <= Q.Prime ? 1 : 0;
-        J += Q.Prime <= P.Prime ? 1 : 0;
+        // The smaller prime steps on, both on a shared one. The steps are the sign bits of the
+        // differences, so that no branch on which prime is smaller, wrong every other step, is
+        // compiled (from "I += P <= Q" the compiler made one).
+        I += NotAbove(P.Prime, Q.Prime);
+        J += NotAbove(Q.Prime, P.Prime);
     }
     return Product;
 }
@@ -50,6 +59,19 @@ std::int64_t LcmOf(const TFactoredNumber& A, const TFactoredNumber& B, std::int6
 // lead a number's digits without end) has its line put together in a string.
 constexpr std::size_t LineRoom = 128 + MaxFactorPartLength;
 
+// Copies Text to Out. A text of 8 to 16 characters, a number's usual length, goes as two words
+// that overlap, read within the text: no call into the library's copy for a few bytes.
+void CopyText(const std::string& Text, char* Out)
+{
+    const std::size_t Size = Text.size();
+    if (Size >= 8 && Size <= 16) {
+        std::memcpy(Out, Text.data(), 8);
+        std::memcpy(Out + Size - 8, Text.data() + Size - 8, 8);
+    } else {
+        std::copy(Text.begin(), Text.end(), Out);
+    }
+}
+
 void AppendFactorLine(const std::string& Text, TFactoredNumber& Number, TStrings& Lines)
 {
     std::array<char, LineRoom> Line;
@@ -60,7 +82,7 @@ void AppendFactorLine(const std::string& Text, TFactoredNumber& Number, TStrings
     }
     // The text is read (and may raise) before its copy is kept: nothing is added for a bad one.
     char* const End = WriteFactorPart(Text, Number, Line.data() + Text.size());
-    std::copy(Text.begin(), Text.end(), Line.data());
+    CopyText(Text, Line.data());
     Lines.AddLine({Line.data(), static_cast<std::size_t>(End - Line.data())});
 }
 
