@@ -111,7 +111,8 @@ std::optional<Integer> ParseDecimal(const char* Begin, const char* P, const char
         if (Magnitude > IntegerMagnitudeLimit)
             return std::nullopt;
     }
-    if (Magnitude > IntegerMagnitudeLimit || (!Negative && Magnitude == IntegerMagnitudeLimit))
+    // One comparison for both signs (2^31 only with "-"), not a branch on the sign.
+    if (Magnitude > IntegerMagnitudeLimit - (Negative ? 0 : 1))
         return std::nullopt;
     const auto Value = static_cast<std::int64_t>(Magnitude);
     return static_cast<Integer>(Negative ? -Value : Value);
