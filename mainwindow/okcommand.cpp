@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -59,19 +58,6 @@ std::int64_t LcmOf(const TFactoredNumber& A, const TFactoredNumber& B, std::int6
 // lead a number's digits without end) has its line put together in a string.
 constexpr std::size_t LineRoom = 128 + MaxFactorPartLength;
 
-// Copies Text to Out. A text of 8 to 16 characters, a number's usual length, goes as two words
-// that overlap, read within the text: no call into the library's copy for a few bytes.
-void CopyText(const std::string& Text, char* Out)
-{
-    const std::size_t Size = Text.size();
-    if (Size >= 8 && Size <= 16) {
-        std::memcpy(Out, Text.data(), 8);
-        std::memcpy(Out + Size - 8, Text.data() + Size - 8, 8);
-    } else {
-        std::copy(Text.begin(), Text.end(), Out);
-    }
-}
-
 void AppendFactorLine(const std::string& Text, TFactoredNumber& Number, TStrings& Lines)
 {
     std::array<char, LineRoom> Line;
@@ -82,7 +68,7 @@ void AppendFactorLine(const std::string& Text, TFactoredNumber& Number, TStrings
     }
     // The text is read (and may raise) before its copy is kept: nothing is added for a bad one.
     char* const End = WriteFactorPart(Text, Number, Line.data() + Text.size());
-    CopyText(Text, Line.data());
+    std::copy(Text.begin(), Text.end(), Line.data());
     Lines.AddLine({Line.data(), static_cast<std::size_t>(End - Line.data())});
 }
 

@@ -229,36 +229,14 @@ char* WriteEightDigits(char* Out, std::uint32_t V)
     return Out + 8;
 }
 
-// The digits of a 32-bit V, at Out, which has room for ten characters whatever V's length: the
-// one or two digits of V / 10^8, none when it is 0, then those of V % 10^8, all eight after
-// leading ones. The lengths are worked out, not branched on: a prime of a factor line has one to
-// ten digits, and which it has cannot be predicted.
-char* WriteThirtyTwoBits(char* Out, std::uint32_t V)
-{
-    const std::uint32_t Leading = V / TenToTheEighth; // 0 to 42
-    const std::uint32_t Last = V % TenToTheEighth;
-    const std::size_t LeadingLength = std::size_t{Leading != 0} + std::size_t{Leading >= 10};
-    const std::uint32_t LeadingPair = (Leading / 10 + '0') | (Leading % 10 + '0') << 8;
-    const auto Pair = static_cast<std::uint16_t>(LeadingPair >> (8 * (2 - LeadingLength)));
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(Out, &Pair, 2);
-    } else {
-        Out[0] = static_cast<char>(Pair & 0xFF);
-        Out[1] = static_cast<char>(Pair >> 8);
-    }
-    Out += LeadingLength;
-    const std::size_t LastLength = LeadingLength != 0 ? 8 : DecimalLength(Last);
-    StoreCharacters(Out, EightDigitsWord(Last) >> (8 * (8 - LastLength)));
-    return Out + LastLength;
-}
-
-// A number above 32 bits is written as its leading digits, then groups of eight: the groups'
-// digits do not wait on each other. (An LCM of two random numbers has seventeen to nineteen
-// digits, where one chain of divisions by 100 was the command's slowest part after factorising.)
+// A number of nine digits or more is written as its leading digits, then groups of eight: the
+// groups' digits do not wait on each other. (A prime of a factor line, an LCM of two random
+// numbers, have nine to nineteen digits, where the one chain of divisions by 100 was the
+// command's slowest part after factorising.)
 char* WriteMagnitude(char* Out, std::uint64_t V)
 {
-    if (V <= UINT32_MAX)
-        return WriteThirtyTwoBits(Out, static_cast<std::uint32_t>(V));
+    if (V < TenToTheEighth)
+        return WriteDigits(Out, static_cast<std::uint32_t>(V));
     const auto Last = static_cast<std::uint32_t>(V % TenToTheEighth);
     const std::uint64_t Leading = V / TenToTheEighth;
     if (Leading < TenToTheEighth)
