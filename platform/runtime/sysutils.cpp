@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::uint64_t IntegerMagnitudeLimit = 2147483648u; // |-2147483648|
 
+constexpr std::array<std::uint32_t, 10> PowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
 [[noreturn]] void RaiseNotAnInteger(const std::string& S)
 {
     throw EConvertError("'" + S + "' is not a valid integer value");
@@ -57,9 +60,6 @@ std::uint32_t EightDigitsValue(std::uint64_t Word)
     return static_cast<std::uint32_t>(V);
 }
 
-constexpr std::array<std::uint32_t, 8> SmallPowersOfTen = {1,     10,     100,     1000,
-                                                           10000, 100000, 1000000, 10000000};
-
 // The last Count (1 to 7) characters before End as one word of eight, the characters before them
 // read as '0': End - 8 must still lie in the text. False when one of the Count is not a digit.
 bool TailDigitsValue(const char* End, std::ptrdiff_t Count, std::uint32_t& Value)
@@ -99,7 +99,7 @@ std::optional<Integer> ParseDecimal(const char* Begin, const char* P, const char
             std::uint32_t Tail;
             if (!TailDigitsValue(End, Count, Tail))
                 return std::nullopt;
-            Magnitude = Magnitude * SmallPowersOfTen[static_cast<std::size_t>(Count)] + Tail;
+            Magnitude = Magnitude * PowersOfTen[static_cast<std::size_t>(Count)] + Tail;
             P = End;
         }
     }
@@ -174,8 +174,15 @@ Integer StrToInt(const std::string& S)
 
 namespace {
 
-constexpr std::array<std::uint32_t, 10> PowersOfTen = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+// "00" to "99".
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> Pairs{};
+    for (std::size_t I = 0; I < 100; ++I) {
+        Pairs[2 * I] = static_cast<char>('0' + I / 10);
+        Pairs[2 * I + 1] = static_cast<char>('0' + I % 10);
+    }
+    return Pairs;
+}();
 
 // floor(log10(2) * bit width) is the digit count or one less; one comparison settles it. (0 is
 // read as 1: both have one digit.)
@@ -212,11 +219,19 @@ void StoreCharacters(char* Out, std::uint64_t Word)
     }
 }
 
-// The digits of V < 10^8, at Out, which has room for eight characters whatever V's length: the
-// word of eight shifted past its leading zeros. No branch on the length, which varies from one
-// prime of a factor line to the next and could not be predicted.
-char* WriteDigits(char* Out, std::uint32_t V)
+// The digits of V < 10^8, at Out, which has room for eight characters whatever V's length. One or
+// two digits, the most frequent primes and exponents of a factor line, come from the table of
+// pairs; three to eight as the word of eight shifted past its leading zeros. No branch on the
+// exact length, which varies from one prime of a factor line to the next and cannot be
+// predicted. (Inlined into its callers: a call per prime was a fifth of the writing.)
+[[gnu::always_inline]] inline char* WriteDigits(char* Out, std::uint32_t V)
 {
+    if (V < 100) {
+        // Two characters from the table, past the leading '0' of a one-digit value.
+        const std::size_t Short = V < 10 ? 1 : 0;
+        std::memcpy(Out, &DigitPairs[2 * std::size_t{V} + Short], 2);
+        return Out + 2 - Short;
+    }
     const std::size_t Length = DecimalLength(V);
     StoreCharacters(Out, EightDigitsWord(V) >> (8 * (8 - Length)));
     return Out + Length;
