@@ -223,7 +223,7 @@ void StoreCharacters(char* Out, std::uint64_t Word)
 // two digits, the most frequent primes and exponents of a factor line, come from the table of
 // pairs; three to eight as the word of eight shifted past its leading zeros. No branch on the
 // exact length, which varies from one prime of a factor line to the next and cannot be
-// predicted. (Inlined into its callers: a call per prime was a fifth of the writing.)
+// predicted. Inlined into its callers: it runs for every prime of a line.
 [[gnu::always_inline]] inline char* WriteDigits(char* Out, std::uint32_t V)
 {
     if (V < 100) {
