@@ -26,7 +26,7 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 timeout 5 xwininfo -root -tree | grep -q '("nodnok" "nodnok")' || fail "the program made no window"
-sleep 4 # longer than the program waits, and than a few seconds
+sleep 4 # busy for seconds after the program has mapped the window
 kill -CONT "$wm_pid"
 window=$(main_window)
 for _ in $(seq 50); do [ "$(frame "$window")" != "$(client "$window")" ] && break; sleep 0.05; done
