@@ -247,14 +247,18 @@ TEST(WriteDecimal, EveryDigitAtEveryPlace)
 {
     for (int Digit = 0; Digit <= 9; ++Digit) {
         for (int Length = 1; Length <= 19; ++Length) {
-            std::int64_t Same = 0;    // Digit repeated, e.g. 7777
-            std::int64_t Rolling = 0; // digits counting down from Digit, e.g. 7654
+            std::uint64_t Same = 0;    // Digit repeated, e.g. 7777
+            std::uint64_t Rolling = 0; // digits counting down from Digit, e.g. 7654
             for (int K = 0; K < Length; ++K) {
-                Same = Same * 10 + Digit;
-                Rolling = Rolling * 10 + (Digit + 10 - K % 10) % 10;
+                Same = Same * 10 + static_cast<std::uint64_t>(Digit);
+                Rolling = Rolling * 10 + static_cast<std::uint64_t>((Digit + 10 - K % 10) % 10);
             }
-            for (const std::int64_t V : {Same, Rolling, -Same, -Rolling}) {
+            for (const std::uint64_t Magnitude : {Same, Rolling}) {
+                if (Magnitude > INT64_MAX)
+                    continue; // nineteen nines and the like
+                const auto V = static_cast<std::int64_t>(Magnitude);
                 EXPECT_EQ(DecimalText(V), std::to_string(V));
+                EXPECT_EQ(DecimalText(-V), std::to_string(-V));
             }
         }
     }
