@@ -17,6 +17,7 @@ end_session() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
         kill "${started_pids[index]}" 2>/dev/null || true
+        kill -CONT "${started_pids[index]}" 2>/dev/null || true # a stopped one ends too
         wait "${started_pids[index]}" 2>/dev/null || true
     done
     rm -rf "$work"
@@ -48,11 +49,11 @@ start_session_bus() {
     session_bus=$(head -n1 "$work/bus")
 }
 
-# Starts the window manager WM on the display and waits until it has taken the screen. kwin
-# and xfwm4 (its settings daemon) get a session bus of their own, ended with the session (one
-# that dbus-run-session starts outlives it when it is killed); i3 is given a configuration of its
-# own (without one it asks the user), in which Alt+F4 closes a window as elsewhere. Each keeps
-# its settings in the scratch folder, not in the user's home.
+# Starts the window manager WM on the display, sets wm_pid, and waits until it manages windows.
+# kwin and xfwm4 (its settings daemon) get a session bus of their own, ended with the session
+# (one that dbus-run-session starts outlives it when it is killed); i3 is given a configuration
+# of its own (without one it asks the user), in which Alt+F4 closes a window as elsewhere. Each
+# keeps its settings in the scratch folder, not in the user's home.
 start_window_manager() {
     local wm=$1
     command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
@@ -73,12 +74,38 @@ start_window_manager() {
     *) set -- "$wm" ;;
     esac
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$@" >"$work/wm.log" 2>&1 &
-    started_pids+=($!)
+    wm_pid=$!
+    started_pids+=("$wm_pid")
     for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
-    fail "$wm did not start: $(cat "$work/wm.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+        fail "$wm did not start: $(cat "$work/wm.log")"
+    wait_until_managing "$wm"
+}
+
+# Waits until the window manager WM manages new windows. One may take the screen well before
+# its event loop runs (openbox loads its theme and menus in between) and lose a window mapped
+# meanwhile: a probe window is shown until the window manager has given it a state.
+wait_until_managing() {
+    local probe window
+    for _ in $(seq 20); do
+        xmessage -name nodnok-probe -geometry +0+0 probe >/dev/null 2>&1 &
+        probe=$!
+        for _ in $(seq 20); do
+            window=$(xwininfo -root -tree | awk '/\("nodnok-probe" / && !n++ { print $1 }')
+            if [ -n "$window" ] && xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal; then
+                kill "$probe"
+                wait "$probe" 2>/dev/null || true
+                return 0
+            fi
+            sleep 0.05
+        done
+        kill "$probe"
+        wait "$probe" 2>/dev/null || true
+    done
+    fail "$1 does not manage windows: $(cat "$work/wm.log")"
 }
 
 # Fails unless Qt's Wayland platform is installed.

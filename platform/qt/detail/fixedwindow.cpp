@@ -5,10 +5,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -162,6 +164,48 @@ private:
     std::function<void()> FAction;
 };
 
+// Centres a shown window's frame in Area once the window manager has framed it: asked again as
+// the window is exposed, moved or resized, for a few seconds after it is first exposed at most
+// (the window manager may take its time to show it), so that a window the user has moved since
+// is left alone.
+class TFrameCentring : public QObject
+{
+public:
+    TFrameCentring(QWindow* Window, const QRect& Area)
+        : QObject(Window), FWindow(Window), FArea(Area)
+    {
+        FWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        const auto Type = Event->type();
+        const bool Changed =
+            Type == QEvent::Expose || Type == QEvent::Move || Type == QEvent::Resize;
+        if (Changed && FWindow->isExposed() && !FCheckQueued) {
+            if (!std::exchange(FExposed, true))
+                QTimer::singleShot(std::chrono::seconds(3), this, &QObject::deleteLater);
+            FCheckQueued = true;
+            QMetaObject::invokeMethod(this, &TFrameCentring::Check, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Check()
+    {
+        FCheckQueued = false;
+        if (WindowSystem::CentreFrame(FWindow, FArea))
+            deleteLater();
+    }
+
+    QWindow* FWindow;
+    const QRect FArea;
+    bool FExposed = false;
+    bool FCheckQueued = false;
+};
+
 // Where the window system tells the program its frame (not on X11 before mapping): the frame's
 // top-left corner centred in Area, in Qt's pixels, never left of or above Least.
 void CentreInArea(QWidget& Window, const QRect& Area, QPoint Least)
@@ -219,4 +263,6 @@ void ShowFirstTime(QWidget& Window, const QWindow* Over, const std::function<voi
             Mapping.emplace(Handle, *Area);
     });
     Show();
+    if (Mapping && Mapping->Unheard())
+        new TFrameCentring(Handle, *Area);
 }

@@ -28,11 +28,17 @@ TCentredMapping::TCentredMapping(QWindow* Window, const QRect& Area) : FWindow(W
     const X11Window::TMapping Mapping = X11Window::BeginCentredMapping(Window, Area);
     FPosition = Mapping.Position;
     FGravity = Mapping.Gravity;
+    FUnheard = Mapping.Unheard;
 }
 
 TCentredMapping::~TCentredMapping()
 {
-    X11Window::EndCentredMapping(FWindow, {FPosition, FGravity});
+    X11Window::EndCentredMapping(FWindow, {FPosition, FGravity, FUnheard});
+}
+
+bool CentreFrame(QWindow* Window, const QRect& Area)
+{
+    return X11Window::CentreFrame(Window, Area);
 }
 
 std::optional<TPlace> Place(const QWindow* Window)
@@ -85,6 +91,11 @@ QRect Screen()
 TCentredMapping::TCentredMapping(QWindow* Window, const QRect& /*Area*/) : FWindow(Window) {}
 
 TCentredMapping::~TCentredMapping() = default;
+
+bool CentreFrame(QWindow* /*Window*/, const QRect& /*Area*/)
+{
+    return true;
+}
 
 std::optional<TPlace> Place(const QWindow* /*Window*/)
 {

@@ -36,11 +36,21 @@ public:
     TCentredMapping(const TCentredMapping&) = delete;
     TCentredMapping& operator=(const TCentredMapping&) = delete;
 
+    // Whether the window manager was too busy to say how it frames the window: it may then
+    // read the placement wrongly (openbox takes the centre gravity a title bar's height off).
+    bool Unheard() const { return FUnheard; }
+
 private:
     QWindow* FWindow;
     QPoint FPosition;
     std::uint32_t FGravity = 0;
+    bool FUnheard = false;
 };
+
+// Moves a shown window whose outer frame is not centred in Area, within a pixel, so that it is
+// (never left of or above the screen's top-left corner). False, and nothing done, while the
+// window manager has not yet put its frame around the window.
+bool CentreFrame(QWindow* Window, const QRect& Area);
 
 // Where a window is: its client area in the screen's pixels, whether the window manager's
 // frame window around it has the size of the client area grown by the frame the window

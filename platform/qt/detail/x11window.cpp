@@ -156,16 +156,23 @@ void Configure(xcb_connection_t* C, xcb_window_t Window, const QRect& Client)
 // How long a window manager that neither answers nor passes a move on (one that hangs) is given.
 constexpr auto LongestAnswer = std::chrono::milliseconds(500);
 
-// The frame the window manager will put around the unmapped window, asked for by
-// _NET_REQUEST_FRAME_EXTENTS (which i3 answers without listing it). Some answer only once the
-// window is mapped (fluxbox), some never (kwin). The window is moved to Probe just after the
+// What the window manager said about the frame it will put around the unmapped window, asked
+// for by _NET_REQUEST_FRAME_EXTENTS (which i3 answers without listing it). Some answer only once
+// the window is mapped (fluxbox), some never (kwin). The window is moved to Probe just after the
 // question: a window manager handles the two in turn, so one that has passed the move on
-// without answering has no answer to give before mapping, and nothing more is waited for.
-std::optional<QMargins> AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QPoint Probe)
+// without answering has no answer to give before mapping, and nothing more is waited for. One
+// that has done neither in time is busy (or hangs), and is not heard.
+struct TAnswer
+{
+    std::optional<QMargins> Extents;
+    bool Heard = false;
+};
+
+TAnswer AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QPoint Probe)
 {
     const auto Before = Geometry(C, Window);
     if (!Before)
-        return std::nullopt;
+        return {};
     if (Before->topLeft() == Probe)
         Probe += QPoint(1, 0);
     SendToRoot(C, Window, Atom(C, "_NET_REQUEST_FRAME_EXTENTS"));
@@ -174,13 +181,13 @@ std::optional<QMargins> AskFrameExtents(xcb_connection_t* C, xcb_window_t Window
     const auto Deadline = std::chrono::steady_clock::now() + LongestAnswer;
     while (std::chrono::steady_clock::now() < Deadline) {
         if (const auto Extents = FrameExtents(C, Window))
-            return Extents;
+            return {Extents, true};
         const auto Now = Geometry(C, Window);
         if (!Now || Now->topLeft() == Probe)
-            return FrameExtents(C, Window);
+            return {FrameExtents(C, Window), true};
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return std::nullopt;
+    return {};
 }
 
 // ICCCM's window gravities: where the window manager puts the frame for a requested client
@@ -336,13 +343,13 @@ TMapping BeginCentredMapping(QWindow* Window, const QRect& Area)
     // The window manager passes Qt's resize of the unmapped window on before it answers: the
     // size is the server's once it has, Qt's (rounded) until then.
     const QSize Estimate = Window->size() * Window->devicePixelRatio();
-    const auto Extents =
+    const TAnswer Answer =
         AskFrameExtents(C, W, Centred(Estimate, std::nullopt, Area, Least).Position);
     const QSize Client = Geometry(C, W).value_or(QRect(QPoint(), Estimate)).size();
-    const TPlacement Place = Centred(Client, Extents, Area, Least);
+    const TPlacement Place = Centred(Client, Answer.Extents, Area, Least);
     Move(C, W, Place.Position);
     xcb_grab_server(C);
-    return {Place.Position, Place.Gravity};
+    return {Place.Position, Place.Gravity, !Answer.Heard};
 }
 
 void EndCentredMapping(QWindow* Window, const TMapping& Mapping)
@@ -353,6 +360,24 @@ void EndCentredMapping(QWindow* Window, const TMapping& Mapping)
     SetPositionHints(C, Id(Window), Mapping.Position, static_cast<TGravity>(Mapping.Gravity));
     xcb_ungrab_server(C);
     xcb_flush(C);
+}
+
+bool CentreFrame(QWindow* Window, const QRect& Area)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return true;
+    const auto Client = OnScreen(C, Id(Window));
+    const auto Extents = FrameExtents(C, Id(Window));
+    const auto Frame = Geometry(C, FrameWindow(C, Id(Window)));
+    if (!Client || !Extents || !Frame || Frame->size() != Client->size().grownBy(*Extents))
+        return false;
+    const QPoint Least = Geometry(C, Root(C)).value_or(QRect()).topLeft();
+    const QPoint Wanted = Centred(Client->size(), Extents, Area, Least).Position;
+    const QPoint Off = Client->topLeft() - QPoint(Extents->left(), Extents->top()) - Wanted;
+    if (std::abs(Off.x()) > 1 || std::abs(Off.y()) > 1)
+        PlaceClientArea(Window, Client->translated(-Off));
+    return true;
 }
 
 std::optional<WindowSystem::TPlace> Place(const QWindow* Window)

@@ -19,16 +19,19 @@ std::optional<QRect> OuterFrame(const QWindow* Window);
 QRect Screen();
 
 // Where the window manager is to put a window's frame when it maps it: a position and the ICCCM
-// window gravity that says how to read it.
+// window gravity that says how to read it, and whether the window manager was too busy to take
+// the question about its frame, so that the frame is to be checked once shown.
 struct TMapping
 {
     QPoint Position;
     std::uint32_t Gravity = 0;
+    bool Unheard = false;
 };
 // Places the unmapped window for its frame to be centred in Area, and holds the X server.
 TMapping BeginCentredMapping(QWindow* Window, const QRect& Area);
 // Writes the mapping into the size hints Qt has written, and lets the server go.
 void EndCentredMapping(QWindow* Window, const TMapping& Mapping);
+bool CentreFrame(QWindow* Window, const QRect& Area);
 
 std::optional<WindowSystem::TPlace> Place(const QWindow* Window);
 void PlaceClientArea(QWindow* Window, const QRect& Client);
