@@ -17,6 +17,7 @@ end_session() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
         kill "${started_pids[index]}" 2>/dev/null || true
+        kill -CONT "${started_pids[index]}" 2>/dev/null || true # a stopped one ends too
         wait "${started_pids[index]}" 2>/dev/null || true
     done
     rm -rf "$work"

@@ -19,12 +19,14 @@ sleep 0.5 # the window manager done with its probe window (i3 holds the server m
 kill -STOP "$wm_pid"
 start_program "$nodnok"
 # Once the window exists, the program waits half a second at most for an answer, then maps it:
-# the window manager takes the request only after that.
+# the window manager takes the request only after that. The window is found by its class, which
+# reads the same in every locale.
 for _ in $(seq 100); do
-    timeout 5 xwininfo -root -tree | grep -q '"НОД и НОК"' && break
+    timeout 5 xwininfo -root -tree | grep -q '("nodnok" "nodnok")' && break
     sleep 0.05
 done
-sleep 1
+timeout 5 xwininfo -root -tree | grep -q '("nodnok" "nodnok")' || fail "the program made no window"
+sleep 4 # busy for seconds after the program has mapped the window
 kill -CONT "$wm_pid"
 window=$(main_window)
 for _ in $(seq 50); do [ "$(frame "$window")" != "$(client "$window")" ] && break; sleep 0.05; done

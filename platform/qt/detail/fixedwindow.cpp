@@ -165,8 +165,9 @@ private:
 };
 
 // Centres a shown window's frame in Area once the window manager has framed it: asked again as
-// the window is exposed, moved or resized, for a few seconds at most, so that a window the user
-// has moved since is left alone.
+// the window is exposed, moved or resized, for a few seconds after it is first exposed at most
+// (the window manager may take its time to show it), so that a window the user has moved since
+// is left alone.
 class TFrameCentring : public QObject
 {
 public:
@@ -174,7 +175,6 @@ public:
         : QObject(Window), FWindow(Window), FArea(Area)
     {
         FWindow->installEventFilter(this);
-        QTimer::singleShot(std::chrono::seconds(3), this, &QObject::deleteLater);
     }
 
 protected:
@@ -184,6 +184,8 @@ protected:
         const bool Changed =
             Type == QEvent::Expose || Type == QEvent::Move || Type == QEvent::Resize;
         if (Changed && FWindow->isExposed() && !FCheckQueued) {
+            if (!std::exchange(FExposed, true))
+                QTimer::singleShot(std::chrono::seconds(3), this, &QObject::deleteLater);
             FCheckQueued = true;
             QMetaObject::invokeMethod(this, &TFrameCentring::Check, Qt::QueuedConnection);
         }
@@ -200,6 +202,7 @@ private:
 
     QWindow* FWindow;
     const QRect FArea;
+    bool FExposed = false;
     bool FCheckQueued = false;
 };
 
