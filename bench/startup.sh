@@ -3,9 +3,9 @@
 # with one Cyrillic label and one button, under a private Xvfb. Each run goes through first_paint,
 # which starts the program, watches its window's DAMAGE events until the whole window has been
 # drawn, and reads VmRSS half a second later. After one unmeasured run of each, the programs take
-# turns run by run, so that drift in the machine's speed falls on all alike. All of it twice:
-# without a session bus, and with a private one as every desktop has (the programs' accessibility
-# bridge then talks to it, and to the accessibility bus it starts).
+# turns run by run, each without a session bus and then with a private one as every desktop has
+# (the programs' accessibility bridge then talks to it), so that drift in the machine's speed
+# falls on all programs and on both ways alike.
 #
 # Usage: bench/startup.sh [BUILD_DIR]    (default build/default)
 # Environment: PROGRAM     the program (default BUILD_DIR/app/nodnok)
@@ -39,13 +39,17 @@ buses=(none session)
 
 start_bench_session
 
-# One run of program number $1: microseconds to the first full paint and VmRSS in kB.
+# One run of program number $1, without a session bus ($2 = none) or with the private one:
+# microseconds to the first full paint and VmRSS in kB.
 measure_once() {
-    "${pin_programs[@]}" "$first_paint" "${programs[$1]}" 2>>"$work/programs.log" ||
+    local environment=(env -u DBUS_SESSION_BUS_ADDRESS)
+    [ "$2" = none ] || environment=(env DBUS_SESSION_BUS_ADDRESS="$bus_address")
+    "${environment[@]}" "${pin_programs[@]}" "$first_paint" "${programs[$1]}" \
+        2>>"$work/programs.log" ||
         { echo "run of ${programs[$1]} failed:" >&2; cat "$work/programs.log" >&2; exit 1; }
 }
 
-# A private session bus, as a desktop session has: its address in DBUS_SESSION_BUS_ADDRESS.
+# A private session bus, as a desktop session has: its address in bus_address.
 start_bus() {
     command -v dbus-daemon >/dev/null || { echo "missing dbus-daemon: run scripts/setup-debian.sh test" >&2; exit 1; }
     dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>>"$work/programs.log" &
@@ -56,31 +60,31 @@ start_bus() {
         sleep 0.1
     done
     grep -q . "$work/bus" || { echo "dbus-daemon did not start" >&2; exit 1; }
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    bus_address=$(head -n 1 "$work/bus")
 }
 
 stop_bus() {
     kill "$bus_pid" 2>/dev/null || true
     wait "$bus_pid" 2>/dev/null || true
-    bus_pid=""
     unset 'started_pids[-1]'
-    unset DBUS_SESSION_BUS_ADDRESS
 }
 
 unset DBUS_SESSION_BUS_ADDRESS
+bus_pid=""
+[[ " ${buses[*]} " != *" session "* ]] || start_bus
 for bus in "${buses[@]}"; do
-    [ "$bus" = none ] || start_bus
     for k in "${!programs[@]}"; do
-        measure_once "$k" >/dev/null
+        measure_once "$k" "$bus" >/dev/null
     done
-    for _ in $(seq "$runs"); do
+done
+for _ in $(seq "$runs"); do
+    for bus in "${buses[@]}"; do
         for k in "${!programs[@]}"; do
-            measure_once "$k" >>"$work/runs-$bus-$k.txt"
+            measure_once "$k" "$bus" >>"$work/runs-$bus-$k.txt"
         done
     done
-    [ "$bus" = none ] || stop_bus
 done
+[ -z "$bus_pid" ] || stop_bus
 
 # Median, minimum and maximum of column $2 of file $1, divided by $3.
 stats() {

@@ -7,9 +7,9 @@ char* WriteFactorPart(const std::string& Text, TFactoredNumber& Number, char* Ou
 {
     Number.Value = StrToInt(Text);
     Number.Count = Factorize(Number.Value, Number.Factors);
-    Out = std::copy_n(" = ", 3, Out);
-    if (Number.Value < 0)
-        Out = std::copy_n("-1^1 ", 5, Out);
+    // " = " and the unit are always written, the unit kept only for a negative value: a branch
+    // on the sign of random numbers is mispredicted every other time.
+    Out = std::copy_n(" = -1^1 ", 8, Out) - (Number.Value < 0 ? 0 : 5);
     for (int K = 0; K < Number.Count; ++K) {
         const TFactor& F = Number.Factors[static_cast<std::size_t>(K)];
         Out = WriteDecimal(Out, F.Prime);

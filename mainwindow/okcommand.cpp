@@ -10,6 +10,12 @@
 
 namespace {
 
+// 1 when A <= B, else 0, worked out as the sign of A - B - 1 (exact in 64 bits).
+std::size_t NotAbove(std::int32_t A, std::int32_t B)
+{
+    return static_cast<std::size_t>(static_cast<std::uint64_t>(std::int64_t{A} - B - 1) >> 63);
+}
+
 // The GCD of two factored numbers. Each table lists its primes once, in ascending order, so
 // one walk along both meets every shared prime, which counts to the smaller of its exponents.
 // (Concatenating the tables, sorting them by prime and pairing equal neighbours finds the same
@@ -28,9 +34,11 @@ std::int64_t GcdOf(const TFactoredNumber& A, const TFactoredNumber& B)
         // 2^31 wraps to -2^31 in IntPow; its magnitude is exact.
         if (P.Prime == Q.Prime)
             Product *= Magnitude(IntPow(P.Prime, std::min(P.Exponent, Q.Exponent)));
-        // The smaller prime steps on, both on a shared one: no branch on which is smaller.
-        I += P.Prime <= Q.Prime ? 1 : 0;
-        J += Q.Prime <= P.Prime ? 1 : 0;
+        // The smaller prime steps on, both on a shared one. The steps are the sign bits of the
+        // differences, so that no branch on which prime is smaller, wrong every other step, is
+        // compiled (from "I += P <= Q" the compiler made one).
+        I += NotAbove(P.Prime, Q.Prime);
+        J += NotAbove(Q.Prime, P.Prime);
     }
     return Product;
 }

@@ -163,10 +163,12 @@ TEST(OkCommandFactorLines, SameAsTheLiteralAlgorithmUpTo3000)
 TEST(OkCommandSteps, SameLinesAndErrorAsTheLiteralStepsOnEveryPairOfTexts)
 {
     const std::string Texts[] = {
-        "",           "abc",         "12 ",        " 12",        "0",     "-0",
-        "1",          "-1",          "12",         "18",         "-18",   "46",
-        "69",         "$0C",         "-$80000000", "1024",       "3072",  "223092870",
-        "2147483647", "-2147483648", "2147483646", "2147302777", "65536", "2147483648"};
+        "", "abc", "12 ", " 12", "0", "-0", "1", "-1", "12", "18", "-18", "46", "69", "$0C",
+        "-$80000000", "1024", "3072", "223092870", "2147483647", "-2147483648", "2147483646",
+        "2147302777", "65536", "2147483648",
+        // Texts of seven to seventeen characters: their last digits are read as one word.
+        "1234567", "-1234567", "+00000987654321", "  -0000000123456", "00000002147483647",
+        "  -000000012345x"};
     for (const std::string& Text1 : Texts) {
         for (const std::string& Text2 : Texts) {
             for (const int ItemIndex : {-1, 0, 1, 2, 3, 4}) {

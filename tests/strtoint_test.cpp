@@ -181,6 +181,33 @@ TEST(StrToIntEightDigitsAtATime, SameValueAtEveryLengthAndLeadingZeros)
     EXPECT_EQ(StrToInt("1234567890"), 1234567890);
 }
 
+// The digits after the last whole word are read as the eight characters that end the text, those
+// before them (digits, a sign, blanks) taken for zeros: whatever precedes them, a text's value
+// is its digits', and a character that is not a digit at any of their places rejects it.
+TEST(StrToIntEightDigitsAtATime, LastDigitsReadWithWhatPrecedesThem)
+{
+    const std::string Digits = "9081726354453627";
+    for (const std::string Prefix : {"", " ", "   ", "+", "-", "  -", "0"}) {
+        for (std::size_t Length = 1; Length <= Digits.size(); ++Length) {
+            const std::string Number = Digits.substr(Digits.size() - Length);
+            const std::string Text = Prefix + Number;
+            const std::int64_t Magnitude = std::stoll(Number);
+            const std::int64_t Value = Prefix.ends_with('-') ? -Magnitude : Magnitude;
+            if (Value >= INT32_MIN && Value <= INT32_MAX)
+                EXPECT_EQ(StrToInt(Text), Value) << Text;
+            else
+                EXPECT_THROW(StrToInt(Text), EConvertError) << Text;
+            for (std::size_t At = Prefix.size(); At < Text.size(); ++At) {
+                for (const char Bad : {'/', ':', '\0', 'a', At > Prefix.size() ? ' ' : '.'}) {
+                    std::string Wrong = Text;
+                    Wrong[At] = Bad;
+                    EXPECT_THROW(StrToInt(Wrong), EConvertError) << '"' << Wrong << '"';
+                }
+            }
+        }
+    }
+}
+
 std::string DecimalText(std::int64_t Value)
 {
     char Digits[MaxDecimalLength];
@@ -212,6 +239,29 @@ TEST(WriteDecimal, SameAsToStringWhereTheLengthChanges)
         EXPECT_EQ(DecimalText(V - 1), std::to_string(V - 1));
     }
     EXPECT_EQ(DecimalText(INT64_MIN + 1), std::to_string(INT64_MIN + 1));
+}
+
+// Eight digits are worked out side by side in one word: each of the ten digits at every place of
+// every length, both signs, shows a lane that takes a wrong quotient or spills into the next.
+TEST(WriteDecimal, EveryDigitAtEveryPlace)
+{
+    for (int Digit = 0; Digit <= 9; ++Digit) {
+        for (int Length = 1; Length <= 19; ++Length) {
+            std::uint64_t Same = 0;    // Digit repeated, e.g. 7777
+            std::uint64_t Rolling = 0; // digits counting down from Digit, e.g. 7654
+            for (int K = 0; K < Length; ++K) {
+                Same = Same * 10 + static_cast<std::uint64_t>(Digit);
+                Rolling = Rolling * 10 + static_cast<std::uint64_t>((Digit + 10 - K % 10) % 10);
+            }
+            for (const std::uint64_t Magnitude : {Same, Rolling}) {
+                if (Magnitude > INT64_MAX)
+                    continue; // nineteen nines and the like
+                const auto V = static_cast<std::int64_t>(Magnitude);
+                EXPECT_EQ(DecimalText(V), std::to_string(V));
+                EXPECT_EQ(DecimalText(-V), std::to_string(-V));
+            }
+        }
+    }
 }
 
 } // namespace

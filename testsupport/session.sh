@@ -184,10 +184,15 @@ start_program() {
     app_pid=$!
 }
 
-# The id of the main window, once it is shown; fails after 20 seconds without it.
+# The id of the main window, once it is shown; fails after 20 seconds without it. The search is
+# made again until it finds the window: xdotool ends at the X error it gets when a window it
+# walks past is destroyed meanwhile (a short-lived window of the window manager's, as under kwin).
 main_window() {
-    local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^НОД и НОК$' | head -n1)
+    local window="" deadline=$((SECONDS + 20))
+    while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        window=$(xdotool search --onlyvisible --name '^НОД и НОК$' 2>/dev/null | head -n1 || true)
+        [ -n "$window" ] || sleep 0.05
+    done
     [ -n "$window" ] || fail "no window titled НОД и НОК: $(cat "$work/nodnok.log")"
     echo "$window"
 }

@@ -37,6 +37,14 @@ public:
         FTable[static_cast<std::size_t>(FCount++)] = {static_cast<std::int32_t>(Prime), Exponent};
     }
 
+    // Adds Prime with Exponent when Exponent is not 0, without a branch on it.
+    void AddUnlessNone(std::uint32_t Prime, int Exponent)
+    {
+        assert(FCount < static_cast<int>(FTable.size()) && Prime >= 2 && Exponent >= 0);
+        FTable[static_cast<std::size_t>(FCount)] = {static_cast<std::int32_t>(Prime), Exponent};
+        FCount += static_cast<int>(Exponent != 0);
+    }
+
 private:
     TFactorTable& FTable;
     int FCount = 0;
@@ -224,10 +232,10 @@ template <class Lanes> inline int FactorizeWith(std::uint32_t N, TFactorTable& T
     FactorSink Sink(Table);
     if (N < 2)
         return 0;
-    if (const int Twos = std::countr_zero(N); Twos > 0) {
-        Sink.Add(2, Twos);
-        N >>= Twos;
-    }
+    // Half of all numbers are even: a branch on it would be mispredicted every other time.
+    const int Twos = std::countr_zero(N);
+    Sink.AddUnlessNone(2, Twos);
+    N >>= Twos;
     N = DivideOutSmall<Lanes>(N, Sink);
     if (N > 1)
         AddOddPrimes<Lanes>(N, Sink);

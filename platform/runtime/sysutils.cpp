@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::uint64_t IntegerMagnitudeLimit = 2147483648u; // |-2147483648|
 
+constexpr std::array<std::uint32_t, 10> PowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
 [[noreturn]] void RaiseNotAnInteger(const std::string& S)
 {
     throw EConvertError("'" + S + "' is not a valid integer value");
@@ -57,11 +60,28 @@ std::uint32_t EightDigitsValue(std::uint64_t Word)
     return static_cast<std::uint32_t>(V);
 }
 
+// The last Count (1 to 7) characters before End as one word of eight, the characters before them
+// read as '0': End - 8 must still lie in the text. False when one of the Count is not a digit.
+bool TailDigitsValue(const char* End, std::ptrdiff_t Count, std::uint32_t& Value)
+{
+    std::uint64_t Word;
+    std::memcpy(&Word, End - 8, 8);
+    const std::uint64_t Before = (std::uint64_t{1} << (8 * (8 - Count))) - 1; // the low bytes
+    Word = (Word & ~Before) | (EveryByte('0') & Before);
+    if (!EightDecimalDigits(Word))
+        return false;
+    Value = EightDigitsValue(Word);
+    return true;
+}
+
 // Digits only, checked against the Integer range with the sign applied. The range is checked
 // after every digit, or every eight, so that any number of leading zeros is read and no sum can
 // wrap (a magnitude up to 2^31 times 10^8 fits 64 bits). Eight digits at a time where the bytes
-// are read in that order: a number's digits in one step, its last one or two by the loop.
-std::optional<Integer> ParseDecimal(const char* P, const char* End, bool Negative)
+// are read in that order; the last one to seven as the word that ends the text when the text
+// (from Begin) is that long, so that a number's digits take no loop whose length varies; else
+// one at a time.
+std::optional<Integer> ParseDecimal(const char* Begin, const char* P, const char* End,
+                                    bool Negative)
 {
     if (P == End)
         return std::nullopt;
@@ -70,10 +90,17 @@ std::optional<Integer> ParseDecimal(const char* P, const char* End, bool Negativ
         for (std::uint64_t Word; End - P >= 8; P += 8) {
             std::memcpy(&Word, P, 8);
             if (!EightDecimalDigits(Word))
-                break; // the loop below finds the character that is not a digit
+                return std::nullopt;
             Magnitude = Magnitude * 100000000 + EightDigitsValue(Word);
             if (Magnitude > IntegerMagnitudeLimit)
                 return std::nullopt;
+        }
+        if (const std::ptrdiff_t Count = End - P; Count != 0 && End - Begin >= 8) {
+            std::uint32_t Tail;
+            if (!TailDigitsValue(End, Count, Tail))
+                return std::nullopt;
+            Magnitude = Magnitude * PowersOfTen[static_cast<std::size_t>(Count)] + Tail;
+            P = End;
         }
     }
     for (; P != End; ++P) {
@@ -84,7 +111,8 @@ std::optional<Integer> ParseDecimal(const char* P, const char* End, bool Negativ
         if (Magnitude > IntegerMagnitudeLimit)
             return std::nullopt;
     }
-    if (!Negative && Magnitude == IntegerMagnitudeLimit)
+    // One comparison for both signs (2^31 only with "-"), not a branch on the sign.
+    if (Magnitude > IntegerMagnitudeLimit - (Negative ? 0 : 1))
         return std::nullopt;
     const auto Value = static_cast<std::int64_t>(Magnitude);
     return static_cast<Integer>(Negative ? -Value : Value);
@@ -117,13 +145,14 @@ bool IsHexPrefixLetter(char C)
     return C == 'x' || C == 'X';
 }
 
-std::optional<Integer> ParseUnsignedBody(const char* P, const char* End, bool Negative)
+std::optional<Integer> ParseUnsignedBody(const char* Begin, const char* P, const char* End,
+                                         bool Negative)
 {
     if (P != End && (*P == '$' || IsHexPrefixLetter(*P)))
         return ParseHex(P + 1, End, Negative);
     if (End - P >= 2 && P[0] == '0' && IsHexPrefixLetter(P[1]))
         return ParseHex(P + 2, End, Negative);
-    return ParseDecimal(P, End, Negative);
+    return ParseDecimal(Begin, P, End, Negative);
 }
 
 } // namespace
@@ -134,12 +163,10 @@ Integer StrToInt(const std::string& S)
     const char* const End = P + S.size();
     while (P != End && *P == ' ')
         ++P;
-    bool Negative = false;
-    if (P != End && (*P == '+' || *P == '-')) {
-        Negative = *P == '-';
-        ++P;
-    }
-    const auto Value = ParseUnsignedBody(P, End, Negative);
+    // Worked out without a branch: the sign of random numbers cannot be predicted.
+    const bool Negative = P != End && *P == '-';
+    P += P != End && (*P == '+' || *P == '-') ? 1 : 0;
+    const auto Value = ParseUnsignedBody(S.data(), P, End, Negative);
     if (!Value)
         RaiseNotAnInteger(S);
     return *Value;
@@ -147,7 +174,7 @@ Integer StrToInt(const std::string& S)
 
 namespace {
 
-// "00" to "99", so that each division by 100 gives two digits.
+// "00" to "99".
 constexpr std::array<char, 200> DigitPairs = [] {
     std::array<char, 200> Pairs{};
     for (std::size_t I = 0; I < 100; ++I) {
@@ -156,9 +183,6 @@ constexpr std::array<char, 200> DigitPairs = [] {
     }
     return Pairs;
 }();
-
-constexpr std::array<std::uint32_t, 10> PowersOfTen = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // floor(log10(2) * bit width) is the digit count or one less; one comparison settles it. (0 is
 // read as 1: both have one digit.)
@@ -169,44 +193,54 @@ std::size_t DecimalLength(std::uint32_t V)
     return Guess + (NonZero >= PowersOfTen[Guess] ? 1 : 0);
 }
 
-// From the last digit back, two at a time. One or two digits, the most frequent primes and
-// exponents of a factor line, are written without working out the length first.
-char* WriteDigits(char* Out, std::uint32_t V)
-{
-    if (V < 10) {
-        *Out = static_cast<char>('0' + V);
-        return Out + 1;
-    }
-    if (V < 100) {
-        std::memcpy(Out, &DigitPairs[2 * std::size_t{V}], 2);
-        return Out + 2;
-    }
-    char* const End = Out + DecimalLength(V);
-    char* P = End;
-    while (V >= 100) {
-        P -= 2;
-        std::memcpy(P, &DigitPairs[2 * std::size_t{V % 100}], 2);
-        V /= 100;
-    }
-    if (V >= 10)
-        std::memcpy(P - 2, &DigitPairs[2 * std::size_t{V}], 2);
-    else
-        P[-1] = static_cast<char>('0' + V);
-    return End;
-}
-
 constexpr std::uint32_t TenToTheEighth = 100000000;
 
-// Exactly eight digits of V < 10^8, leading zeros too. Its four pairs come from two halves
-// worked out side by side, not from a chain of divisions by 100, one after another.
+// The eight digits of V < 10^8, leading zeros too, as the characters of one word, the first in
+// the lowest byte. The halves, quarters and digits are split lane by lane inside the word, with
+// multiplications by reciprocals exact in these ranges (x * 5243 >> 19 is x / 100 for x < 43699,
+// x * 103 >> 10 is x / 10 for x < 179); no lane's product reaches the next lane.
+std::uint64_t EightDigitsWord(std::uint32_t V)
+{
+    const std::uint64_t Halves = V / 10000 | std::uint64_t{V % 10000} << 32;
+    const std::uint64_t Hundreds = (Halves * 5243 >> 19) & 0x0000007F0000007Fu;
+    const std::uint64_t Pairs = Hundreds | (Halves - Hundreds * 100) << 16;
+    const std::uint64_t Tens = (Pairs * 103 >> 10) & 0x000F000F000F000Fu;
+    return (Tens | (Pairs - Tens * 10) << 8) + 0x3030303030303030u;
+}
+
+// Stores the eight characters of Word at Out, the lowest byte first.
+void StoreCharacters(char* Out, std::uint64_t Word)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(Out, &Word, 8);
+    } else {
+        for (int K = 0; K < 8; ++K, Word >>= 8)
+            Out[K] = static_cast<char>(Word & 0xFF);
+    }
+}
+
+// The digits of V < 10^8, at Out, which has room for eight characters whatever V's length. One or
+// two digits, the most frequent primes and exponents of a factor line, come from the table of
+// pairs; three to eight as the word of eight shifted past its leading zeros. No branch on the
+// exact length, which varies from one prime of a factor line to the next and cannot be
+// predicted. Inlined into its callers: it runs for every prime of a line.
+[[gnu::always_inline]] inline char* WriteDigits(char* Out, std::uint32_t V)
+{
+    if (V < 100) {
+        // Two characters from the table, past the leading '0' of a one-digit value.
+        const std::size_t Short = V < 10 ? 1 : 0;
+        std::memcpy(Out, &DigitPairs[2 * std::size_t{V} + Short], 2);
+        return Out + 2 - Short;
+    }
+    const std::size_t Length = DecimalLength(V);
+    StoreCharacters(Out, EightDigitsWord(V) >> (8 * (8 - Length)));
+    return Out + Length;
+}
+
+// Exactly eight digits of V < 10^8, leading zeros too.
 char* WriteEightDigits(char* Out, std::uint32_t V)
 {
-    const std::uint32_t High = V / 10000;
-    const std::uint32_t Low = V % 10000;
-    std::memcpy(Out, &DigitPairs[2 * std::size_t{High / 100}], 2);
-    std::memcpy(Out + 2, &DigitPairs[2 * std::size_t{High % 100}], 2);
-    std::memcpy(Out + 4, &DigitPairs[2 * std::size_t{Low / 100}], 2);
-    std::memcpy(Out + 6, &DigitPairs[2 * std::size_t{Low % 100}], 2);
+    StoreCharacters(Out, EightDigitsWord(V));
     return Out + 8;
 }
 

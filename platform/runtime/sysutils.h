@@ -38,5 +38,6 @@ Integer StrToInt(const std::string& S);
 constexpr std::size_t MaxDecimalLength = 20;
 
 // Writes the decimal digits of Value, with a leading "-" when negative, at Out, which has room
-// for MaxDecimalLength characters, and returns their end. Allocates nothing.
+// for MaxDecimalLength characters, and returns their end. Digits go in words of eight, so the
+// characters after that end, within the room, may be overwritten too. Allocates nothing.
 char* WriteDecimal(char* Out, std::int64_t Value);

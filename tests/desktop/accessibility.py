@@ -6,6 +6,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APP_TITLE = sys.argv[1]
 failures = []
@@ -37,7 +38,11 @@ def application():
 
 
 def descendants(node):
-    for child in node:
+    try:
+        children = [child for child in node]
+    except GLib.GError:  # gone while it is read (the box closing)
+        return
+    for child in children:
         if child is None:
             continue
         yield child
@@ -128,8 +133,11 @@ act(ok)
 
 def alert():
     for node in descendants(app):
-        if node.getRole() == pyatspi.ROLE_ALERT:
-            return node
+        try:
+            if node.getRole() == pyatspi.ROLE_ALERT:
+                return node
+        except GLib.GError:  # gone while it is read (the box closing)
+            continue
     return None
 
 

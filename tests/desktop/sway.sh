@@ -8,7 +8,8 @@ set -euo pipefail
 nodnok=$1
 wayland_test=$2
 
-source "$(dirname "$0")/../../testsupport/session.sh"
+here=$(dirname "$0")
+source "$here/../../testsupport/session.sh"
 command -v sway >/dev/null || fail "sway is not installed (Debian: sway)"
 require_qt_wayland
 new_session
@@ -42,26 +43,27 @@ socket=$(compgen -G "$runtime/wayland-*[0-9]" | head -n1)
 export SWAYSOCK XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="${socket##*/}" QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
-# How sway holds the window titled $1: "floating_con WIDTH HEIGHT" (its surface's size), "con
-# WIDTH HEIGHT" when tiled, nothing while there is none.
-held_as() {
-    swaymsg -t get_tree 2>/dev/null | /usr/bin/python3 -c '
-import json, sys
-def nodes(node):
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield child
-        yield from nodes(child)
-for node in nodes(json.load(sys.stdin)):
-    if node.get("name") == sys.argv[1] and node["type"] in ("con", "floating_con"):
-        print(node["type"], node["geometry"]["width"], node["geometry"]["height"])
-        break
-' "$1" || true
+# Notes in FILE how sway holds the window and the box (tests/desktop/swayheld.py) until
+# stop_noting, from the moment it is listening; the box is titled after the test program's file.
+box_title=$(basename "$wayland_test")
+note_held() {
+    /usr/bin/python3 "$here/swayheld.py" "$SWAYSOCK" "window=НОД и НОК" "box=$box_title" \
+        >"$1" 2>&1 &
+    noting_pid=$!
+    started_pids+=("$noting_pid")
+    for _ in $(seq 200); do grep -qx ready "$1" && return 0; sleep 0.05; done
+    fail "sway's windows could not be watched: $(cat "$1")"
+}
+stop_noting() {
+    kill "$noting_pid"
+    wait "$noting_pid" 2>/dev/null || true
 }
 
+note_held "$work/program.log"
 start_program "$nodnok"
 held=""
 for _ in $(seq 200); do
-    held=$(held_as "НОД и НОК")
+    held=$(grep -m1 '^window ' "$work/program.log" | cut -d' ' -f2- || true)
     [ -n "$held" ] && break
     sleep 0.05
 done
@@ -70,18 +72,10 @@ echo "sway floats the window at its size: $held"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
+stop_noting
 
-# While the window test runs, what sway holds is noted every 50 ms; the box is titled after the
-# test program's file.
-box_title=$(basename "$wayland_test")
-(
-    while :; do
-        echo "window $(held_as "НОД и НОК")"
-        echo "box $(held_as "$box_title")"
-        sleep 0.05
-    done
-) >"$work/held.log" 2>&1 &
-started_pids+=($!)
+# While the window test runs, what sway holds is noted all along.
+note_held "$work/held.log"
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
     timeout 60 "$wayland_test" -maxwarnings 0 >"$work/test.log" 2>&1 ||
     fail "the Wayland window test failed under sway: $(tail -30 "$work/test.log")"

@@ -74,6 +74,10 @@ void WaylandTest::MaximiseRequestsLeaveTheWindowAtItsSize()
     for (int Attempt = 0; Attempt < 2; ++Attempt) {
         QWidget* Window = WindowOf(*W);
         RequestMaximised(Window->windowHandle());
+        // The compositor's answers and the program's own request for the normal state are
+        // round trips, slow on a busy machine.
+        QTRY_COMPARE(Window->size(), QSize(406, 239));
+        QTRY_VERIFY(!(Window->windowHandle()->windowStates() & Qt::WindowMaximized));
         // Drawn again after the compositor's answers: a frame of a size it did not configure
         // would end the connection.
         WidgetOf(*W->L1)->setText(QString::number(Attempt));
@@ -99,6 +103,7 @@ void WaylandTest::TheBoxIsAttachedToTheWindow()
         Parent = Box->windowHandle()->transientParent();
         BoxSize = Box->size();
         RequestMaximised(Box->windowHandle());
+        static_cast<void>(QTest::qWaitFor([&] { return Box->size() == BoxSize; }));
         BoxSizeAfterMaximise = Box->size();
         BoxDeclaresOneSize = DeclaresOneSize(Box->windowHandle());
         Box->close();

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "displayopening.h"
+#include "sessionbus.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -30,6 +31,7 @@ struct TApplication::TImpl
     TQtArguments QtArguments;
     TDisplayOpening DisplayOpening;
     QApplication QtApplication;
+    TSessionBusConnection SessionBus;
     std::string Title;
     QIcon MainIcon; // every window's, from the moment the first form's window exists
 };

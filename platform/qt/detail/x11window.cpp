@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -30,11 +31,53 @@ struct FreeReply
 };
 template <class T> using TReply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t Atom(xcb_connection_t* C, std::string_view Name)
+// The atoms this file uses. They are interned together the first time one is needed, one
+// round trip to the server for all, and kept for the connection: each lookup was a round trip
+// of its own, a dozen of them on the way to the window's first frame.
+enum class TAtom : std::size_t
 {
-    const TReply<xcb_intern_atom_reply_t> Reply(xcb_intern_atom_reply(
-        C, xcb_intern_atom(C, 0, static_cast<std::uint16_t>(Name.size()), Name.data()), nullptr));
-    return Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    FrameExtents,
+    RequestFrameExtents,
+    WmState,
+    WmStateFullScreen,
+    WmStateMaximisedVertically,
+    WmStateMaximisedHorizontally,
+    MotifWmHints,
+    CompoundText,
+    WmName,
+    Utf8String,
+};
+constexpr std::array<std::string_view, 10> AtomNames = {
+    "_NET_FRAME_EXTENTS",
+    "_NET_REQUEST_FRAME_EXTENTS",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_FULLSCREEN",
+    "_NET_WM_STATE_MAXIMIZED_VERT",
+    "_NET_WM_STATE_MAXIMIZED_HORZ",
+    "_MOTIF_WM_HINTS",
+    "COMPOUND_TEXT",
+    "_NET_WM_NAME",
+    "UTF8_STRING",
+};
+static_assert(AtomNames.size() == static_cast<std::size_t>(TAtom::Utf8String) + 1);
+
+xcb_atom_t Atom(xcb_connection_t* C, TAtom Name)
+{
+    static xcb_connection_t* InternedFor = nullptr;
+    static std::array<xcb_atom_t, AtomNames.size()> Atoms{};
+    if (InternedFor != C) {
+        std::array<xcb_intern_atom_cookie_t, AtomNames.size()> Cookies{};
+        for (std::size_t K = 0; K < AtomNames.size(); ++K)
+            Cookies[K] = xcb_intern_atom(C, 0, static_cast<std::uint16_t>(AtomNames[K].size()),
+                                         AtomNames[K].data());
+        for (std::size_t K = 0; K < AtomNames.size(); ++K) {
+            const TReply<xcb_intern_atom_reply_t> Reply(
+                xcb_intern_atom_reply(C, Cookies[K], nullptr));
+            Atoms[K] = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+        InternedFor = C;
+    }
+    return Atoms[static_cast<std::size_t>(Name)];
 }
 
 xcb_window_t Root(xcb_connection_t* C)
@@ -47,12 +90,17 @@ xcb_window_t Id(const QWindow* Window)
     return static_cast<xcb_window_t>(Window->winId());
 }
 
-// A property of 32-bit items, or none when it is missing or of another form.
-std::optional<std::vector<std::uint32_t>> Property32(xcb_connection_t* C, xcb_window_t Window,
-                                                     xcb_atom_t Name, xcb_atom_t Type)
+xcb_get_property_cookie_t AskProperty32(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Name,
+                                        xcb_atom_t Type)
 {
-    const TReply<xcb_get_property_reply_t> Reply(
-        xcb_get_property_reply(C, xcb_get_property(C, 0, Window, Name, Type, 0, 64), nullptr));
+    return xcb_get_property(C, 0, Window, Name, Type, 0, 64);
+}
+
+// A property of 32-bit items, or none when it is missing or of another form.
+std::optional<std::vector<std::uint32_t>>
+Property32(xcb_connection_t* C, xcb_get_property_cookie_t Cookie, xcb_atom_t Type)
+{
+    const TReply<xcb_get_property_reply_t> Reply(xcb_get_property_reply(C, Cookie, nullptr));
     if (!Reply || Reply->format != 32 || Reply->type != Type)
         return std::nullopt;
     const auto* Items = static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
@@ -60,47 +108,90 @@ std::optional<std::vector<std::uint32_t>> Property32(xcb_connection_t* C, xcb_wi
                                       Items + xcb_get_property_value_length(Reply.get()) / 4);
 }
 
+std::optional<std::vector<std::uint32_t>> Property32(xcb_connection_t* C, xcb_window_t Window,
+                                                     xcb_atom_t Name, xcb_atom_t Type)
+{
+    return Property32(C, AskProperty32(C, Window, Name, Type), Type);
+}
+
+xcb_get_property_cookie_t AskExtentsProperty(xcb_connection_t* C, xcb_window_t Window)
+{
+    return AskProperty32(C, Window, Atom(C, TAtom::FrameExtents), XCB_ATOM_CARDINAL);
+}
+
 // The frame the window manager has put (or will put) around the window: left, right, top,
 // bottom, as _NET_FRAME_EXTENTS holds them.
-std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_window_t Window)
+std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_get_property_cookie_t Cookie)
 {
-    const auto Extents = Property32(C, Window, Atom(C, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    const auto Extents = Property32(C, Cookie, XCB_ATOM_CARDINAL);
     if (!Extents || Extents->size() != 4)
         return std::nullopt;
     const auto Pixels = [&Extents](std::size_t K) { return static_cast<int>((*Extents)[K]); };
     return QMargins(Pixels(0), Pixels(2), Pixels(1), Pixels(3));
 }
 
-std::optional<QRect> Geometry(xcb_connection_t* C, xcb_window_t Window)
+std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_window_t Window)
 {
-    const TReply<xcb_get_geometry_reply_t> Reply(
-        xcb_get_geometry_reply(C, xcb_get_geometry(C, Window), nullptr));
+    return FrameExtents(C, AskExtentsProperty(C, Window));
+}
+
+std::optional<QRect> Geometry(xcb_connection_t* C, xcb_get_geometry_cookie_t Cookie)
+{
+    const TReply<xcb_get_geometry_reply_t> Reply(xcb_get_geometry_reply(C, Cookie, nullptr));
     if (!Reply)
         return std::nullopt;
     const int Border = Reply->border_width;
     return QRect(Reply->x, Reply->y, Reply->width + 2 * Border, Reply->height + 2 * Border);
 }
 
-std::optional<QRect> OnScreen(xcb_connection_t* C, xcb_window_t Window)
+std::optional<QRect> Geometry(xcb_connection_t* C, xcb_window_t Window)
 {
-    const auto Area = Geometry(C, Window);
-    const TReply<xcb_translate_coordinates_reply_t> Origin(xcb_translate_coordinates_reply(
-        C, xcb_translate_coordinates(C, Window, Root(C), 0, 0), nullptr));
+    return Geometry(C, xcb_get_geometry(C, Window));
+}
+
+// The questions for a window's place on the screen: its size and where its origin is.
+struct TOnScreenQuestion
+{
+    xcb_get_geometry_cookie_t Area;
+    xcb_translate_coordinates_cookie_t Origin;
+};
+
+TOnScreenQuestion AskOnScreen(xcb_connection_t* C, xcb_window_t Window)
+{
+    return {xcb_get_geometry(C, Window), xcb_translate_coordinates(C, Window, Root(C), 0, 0)};
+}
+
+std::optional<QRect> OnScreen(xcb_connection_t* C, const TOnScreenQuestion& Question)
+{
+    const auto Area = Geometry(C, Question.Area);
+    const TReply<xcb_translate_coordinates_reply_t> Origin(
+        xcb_translate_coordinates_reply(C, Question.Origin, nullptr));
     if (!Area || !Origin)
         return std::nullopt;
     return QRect(QPoint(Origin->dst_x, Origin->dst_y), Area->size());
 }
 
-// The window manager's frame window around Window: its ancestor that is a child of the root.
-xcb_window_t FrameWindow(xcb_connection_t* C, xcb_window_t Window)
+std::optional<QRect> OnScreen(xcb_connection_t* C, xcb_window_t Window)
+{
+    return OnScreen(C, AskOnScreen(C, Window));
+}
+
+// The window manager's frame window around Window: its ancestor that is a child of the root,
+// Tree being the question for Window's own parent.
+xcb_window_t FrameWindow(xcb_connection_t* C, xcb_window_t Window, xcb_query_tree_cookie_t Tree)
 {
     for (;;) {
-        const TReply<xcb_query_tree_reply_t> Tree(
-            xcb_query_tree_reply(C, xcb_query_tree(C, Window), nullptr));
-        if (!Tree || Tree->parent == Tree->root || Tree->parent == XCB_WINDOW_NONE)
+        const TReply<xcb_query_tree_reply_t> Reply(xcb_query_tree_reply(C, Tree, nullptr));
+        if (!Reply || Reply->parent == Reply->root || Reply->parent == XCB_WINDOW_NONE)
             return Window;
-        Window = Tree->parent;
+        Window = Reply->parent;
+        Tree = xcb_query_tree(C, Window);
     }
+}
+
+xcb_window_t FrameWindow(xcb_connection_t* C, xcb_window_t Window)
+{
+    return FrameWindow(C, Window, xcb_query_tree(C, Window));
 }
 
 void SendToRoot(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Type,
@@ -120,13 +211,18 @@ void SendToRoot(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Type,
 // The window manager's larger states: full screen, and maximised either way.
 std::array<xcb_atom_t, 3> LargerStates(xcb_connection_t* C)
 {
-    return {Atom(C, "_NET_WM_STATE_FULLSCREEN"), Atom(C, "_NET_WM_STATE_MAXIMIZED_VERT"),
-            Atom(C, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+    return {Atom(C, TAtom::WmStateFullScreen), Atom(C, TAtom::WmStateMaximisedVertically),
+            Atom(C, TAtom::WmStateMaximisedHorizontally)};
 }
 
-bool InALargerState(xcb_connection_t* C, xcb_window_t Window)
+xcb_get_property_cookie_t AskStatesProperty(xcb_connection_t* C, xcb_window_t Window)
 {
-    const auto States = Property32(C, Window, Atom(C, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    return AskProperty32(C, Window, Atom(C, TAtom::WmState), XCB_ATOM_ATOM);
+}
+
+bool InALargerState(xcb_connection_t* C, xcb_get_property_cookie_t States32)
+{
+    const auto States = Property32(C, States32, XCB_ATOM_ATOM);
     if (!States)
         return false;
     const auto Larger = LargerStates(C);
@@ -175,7 +271,7 @@ TAnswer AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QPoint Probe)
         return {};
     if (Before->topLeft() == Probe)
         Probe += QPoint(1, 0);
-    SendToRoot(C, Window, Atom(C, "_NET_REQUEST_FRAME_EXTENTS"));
+    SendToRoot(C, Window, Atom(C, TAtom::RequestFrameExtents));
     Move(C, Window, Probe);
     xcb_flush(C);
     const auto Deadline = std::chrono::steady_clock::now() + LongestAnswer;
@@ -385,14 +481,21 @@ std::optional<WindowSystem::TPlace> Place(const QWindow* Window)
     xcb_connection_t* C = Connection();
     if (!C)
         return std::nullopt;
-    const auto Client = OnScreen(C, Id(Window));
-    const auto Frame = Geometry(C, FrameWindow(C, Id(Window)));
+    // Every question about the window goes out before any answer is awaited: one round trip for
+    // them all, and one more for the frame's size (one more for each frame within a frame).
+    const xcb_window_t W = Id(Window);
+    const TOnScreenQuestion ClientQuestion = AskOnScreen(C, W);
+    const xcb_query_tree_cookie_t Tree = xcb_query_tree(C, W);
+    const xcb_get_property_cookie_t Extents32 = AskExtentsProperty(C, W);
+    const xcb_get_property_cookie_t States32 = AskStatesProperty(C, W);
+    const auto Client = OnScreen(C, ClientQuestion);
+    const auto Frame = Geometry(C, FrameWindow(C, W, Tree));
+    const auto Extents = FrameExtents(C, Extents32);
+    const bool Larger = InALargerState(C, States32);
     if (!Client || !Frame)
         return std::nullopt;
-    const auto Extents = FrameExtents(C, Id(Window));
     return WindowSystem::TPlace{
-        *Client, Frame->size() == Client->size().grownBy(Extents.value_or(QMargins())),
-        InALargerState(C, Id(Window))};
+        *Client, Frame->size() == Client->size().grownBy(Extents.value_or(QMargins())), Larger};
 }
 
 void PlaceClientArea(QWindow* Window, const QRect& Client)
@@ -416,7 +519,7 @@ void LeaveLargerStates(QWindow* Window)
         FromApplication = 1,
     };
     const auto Larger = LargerStates(C);
-    const xcb_atom_t State = Atom(C, "_NET_WM_STATE");
+    const xcb_atom_t State = Atom(C, TAtom::WmState);
     SendToRoot(C, Id(Window), State, {Remove, Larger[0], 0, FromApplication, 0});
     SendToRoot(C, Id(Window), State, {Remove, Larger[1], Larger[2], FromApplication, 0});
     xcb_flush(C);
@@ -446,7 +549,7 @@ void AllowOnlyMoveAndClose(QWindow* Window, bool Minimise)
         0,
         0,
     };
-    const xcb_atom_t Motif = Atom(C, "_MOTIF_WM_HINTS");
+    const xcb_atom_t Motif = Atom(C, TAtom::MotifWmHints);
     xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), Motif, Motif, 32, 5, Hints);
     xcb_flush(C);
 }
@@ -458,8 +561,8 @@ void SetLegacyName(QWindow* Window)
         return;
     const TLegacyText Text = LegacyText(Window->title());
     xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME,
-                        Text.Compound ? Atom(C, "COMPOUND_TEXT") : xcb_atom_t{XCB_ATOM_STRING}, 8,
-                        static_cast<std::uint32_t>(Text.Bytes.size()), Text.Bytes.data());
+                        Text.Compound ? Atom(C, TAtom::CompoundText) : xcb_atom_t{XCB_ATOM_STRING},
+                        8, static_cast<std::uint32_t>(Text.Bytes.size()), Text.Bytes.data());
     xcb_flush(C);
 }
 
@@ -468,8 +571,8 @@ void SetEmptyName(QWindow* Window)
     xcb_connection_t* C = Connection();
     if (!C)
         return;
-    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), Atom(C, "_NET_WM_NAME"),
-                        Atom(C, "UTF8_STRING"), 8, 0, "");
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), Atom(C, TAtom::WmName),
+                        Atom(C, TAtom::Utf8String), 8, 0, "");
     xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         0, "");
     xcb_flush(C);
