@@ -22,6 +22,15 @@ void LayOut(const QTextDocument& Document)
         Layout.blockBoundingRect(Block);
 }
 
+// The lines from the character position From on keep the glyphs shaped for their layout, and are
+// drawn without shaping them again; a huge line is shaped where it is drawn rather than held
+// shaped in memory whole.
+void KeepShapedGlyphs(const QTextDocument& Document, int From)
+{
+    for (QTextBlock Line = Document.findBlock(From); Line.isValid(); Line = Line.next())
+        Line.layout()->setCacheEnabled(Line.length() <= LongestShapedLine);
+}
+
 } // namespace
 
 TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
@@ -40,30 +49,32 @@ TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
 }
 
 // Outside an update, clear() resets the document, which lays out and draws the empty list at once.
-// In an update the text is removed within the edit, so that the list is laid out once, with its
-// new lines, and the scroll bar, whose range ends as it was, is not drawn again.
+// In an update the lines held back so far are dropped, and the document's text is replaced at the
+// end of the update.
 void TMemoEdit::TMemoLines::Clear()
 {
     if (FUpdates == 0) {
         FEdit.clear();
         return;
     }
-    QTextCursor All(FEdit.document());
-    All.select(QTextCursor::Document);
-    All.removeSelectedText();
+    FHeldBack.clear();
     FClearedInUpdate = true;
 }
 
+// In an update the line is held back, to go into the document with the others in one insertion.
 void TMemoEdit::TMemoLines::AddLine(std::string_view S)
 {
+    QString Line = QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
+    if (FUpdates > 0) {
+        FHeldBack += Line;
+        FHeldBack += QLatin1Char('\n');
+        return;
+    }
     QTextCursor End(FEdit.document());
     End.movePosition(QTextCursor::End);
-    End.insertText(QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())) +
-                   QLatin1Char('\n'));
-    // The line keeps the glyphs shaped for its layout, and is drawn without shaping them again;
-    // a huge line is shaped where it is drawn rather than held shaped in memory whole.
-    const QTextBlock Line = End.block().previous();
-    Line.layout()->setCacheEnabled(Line.length() <= LongestShapedLine);
+    const int From = End.position();
+    End.insertText(Line + QLatin1Char('\n'));
+    KeepShapedGlyphs(*FEdit.document(), From);
 }
 
 // While the lines change, the scroll bar passes through other sizes and is not drawn.
@@ -73,17 +84,28 @@ void TMemoEdit::TMemoLines::BeginUpdate()
         return;
     FBarBefore = BarState();
     FEdit.verticalScrollBar()->setAttribute(Qt::WA_UpdatesDisabled);
-    QTextCursor(FEdit.document()).beginEditBlock();
 }
 
-// The document is laid out once, with all its new lines. A list emptied in the update shows its
-// first line at the top, as clear() leaves it; its cursor went where clear() and the Adds put it,
-// after the first line. The scroll bar is drawn again when it shows something else than before.
+// The lines held back go into the document in one insertion, in place of its text if the list
+// was emptied in the update (one edit instead of a removal and an insertion a line: each edit of
+// the document adjusts its cursors and formats), and the document is laid out once, with all its
+// new lines. A list emptied in the update shows its first line at the top, as clear() leaves it.
+// The scroll bar is drawn again when it shows something else than before.
 void TMemoEdit::TMemoLines::EndUpdate()
 {
     if (--FUpdates > 0)
         return;
-    QTextCursor(FEdit.document()).endEditBlock();
+    if (FClearedInUpdate || !FHeldBack.isEmpty()) {
+        QTextCursor Edit(FEdit.document());
+        if (FClearedInUpdate)
+            Edit.select(QTextCursor::Document);
+        else
+            Edit.movePosition(QTextCursor::End);
+        const int From = Edit.selectionStart();
+        Edit.insertText(FHeldBack);
+        KeepShapedGlyphs(*FEdit.document(), From);
+        FHeldBack.clear();
+    }
     LayOut(*FEdit.document());
     QScrollBar& Bar = *FEdit.verticalScrollBar();
     if (FClearedInUpdate)

@@ -19,8 +19,8 @@ public:
 
 private:
     // Appends each line followed by a line break, so the text ends in an empty last line. In an
-    // update the changes go into one edit of the document, laid out once at its end, and the
-    // scroll bar is drawn again only when it then shows something else.
+    // update the lines are held back and go into the document in one edit at its end, laid out
+    // once, and the scroll bar is drawn again only when it then shows something else.
     class TMemoLines : public TStrings
     {
     public:
@@ -46,6 +46,7 @@ private:
         QPlainTextEdit& FEdit;
         int FUpdates = 0;
         bool FClearedInUpdate = false;
+        QString FHeldBack;    // the lines added in the update, each followed by a line break
         TBarState FBarBefore; // what the scroll bar showed when the update began
     };
 
