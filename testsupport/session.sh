@@ -16,11 +16,23 @@ end_session() {
     local index
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
-        kill "${started_pids[index]}" 2>/dev/null || true
-        kill -CONT "${started_pids[index]}" 2>/dev/null || true # a stopped one ends too
-        wait "${started_pids[index]}" 2>/dev/null || true
+        end_process "${started_pids[index]}"
     done
     rm -rf "$work"
+}
+# Ends the child process PID: asks it to end, and kills it after 5 seconds if it has not (fluxbox
+# can deadlock in its own handler of the request).
+end_process() {
+    local pid=$1 state
+    kill "$pid" 2>/dev/null || true
+    kill -CONT "$pid" 2>/dev/null || true # a stopped one ends too
+    for _ in $(seq 50); do
+        state=$(ps -o stat= -p "$pid" 2>/dev/null) || break
+        [[ $state == Z* ]] && break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
 }
 
 # Starts Xvfb on a free display of WIDTHxHEIGHT (default 1280x1024) and exports DISPLAY; the
@@ -71,6 +83,12 @@ start_window_manager() {
         printf '# i3 config file (v4)\nbindsym Mod1+F4 kill\n' >"$work/i3.config"
         set -- i3 -c "$work/i3.config"
         ;;
+    fluxbox)
+        # No wallpaper: its setter fails here and shows a message that takes the focus.
+        mkdir -p "$work/home/.fluxbox"
+        echo 'background: none' >"$work/home/.fluxbox/overlay"
+        set -- fluxbox
+        ;;
     *) set -- "$wm" ;;
     esac
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$@" >"$work/wm.log" 2>&1 &
@@ -87,25 +105,35 @@ start_window_manager() {
 
 # Waits until the window manager WM manages new windows. One may take the screen well before
 # its event loop runs (openbox loads its theme and menus in between) and lose a window mapped
-# meanwhile: a probe window is shown until the window manager has given it a state.
+# meanwhile: a probe window is shown until the window manager has given it a state, then closed,
+# and waited for until the window manager has let it go (its frame destroyed, the focus given
+# back), so that nothing of it is left to disturb what comes after.
 wait_until_managing() {
     local probe window
     for _ in $(seq 20); do
         xmessage -name nodnok-probe -geometry +0+0 probe >/dev/null 2>&1 &
         probe=$!
+        window=""
         for _ in $(seq 20); do
-            window=$(xwininfo -root -tree | awk '/\("nodnok-probe" / && !n++ { print $1 }')
-            if [ -n "$window" ] && xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal; then
-                kill "$probe"
-                wait "$probe" 2>/dev/null || true
-                return 0
-            fi
+            window=$(xwininfo -root -tree 2>/dev/null | awk '/\("nodnok-probe" / && !n++ { print $1 }' || true)
+            [ -n "$window" ] && xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal && break
+            window=""
             sleep 0.05
         done
-        kill "$probe"
-        wait "$probe" 2>/dev/null || true
+        end_process "$probe"
+        if [ -n "$window" ]; then
+            for _ in $(seq 100); do
+                managed "$window" || return 0
+                sleep 0.02
+            done
+            fail "$1 keeps a closed window: $(cat "$work/wm.log")"
+        fi
     done
     fail "$1 does not manage windows: $(cat "$work/wm.log")"
+}
+# Whether the window manager lists the window among those it manages.
+managed() {
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -Eq "[ ,]$(printf '0x%x' "$1")(,|\$)"
 }
 
 # Fails unless Qt's Wayland platform is installed.
@@ -184,15 +212,23 @@ start_program() {
     app_pid=$!
 }
 
-# The id of the main window, once it is shown; fails after 20 seconds without it. The search is
-# made again until it finds the window: xdotool ends at the X error it gets when a window it
-# walks past is destroyed meanwhile (a short-lived window of the window manager's, as under kwin).
-main_window() {
-    local window="" deadline=$((SECONDS + 20))
+# The id of the first shown window whose title matches the pattern, once there is one; empty
+# after SECONDS without it. The search is made again until it finds the window: xdotool ends at
+# the X error it gets when a window it walks past is destroyed meanwhile (a short-lived window of
+# the window manager's, as under kwin).
+shown_window() {
+    local window="" deadline=$((SECONDS + $2))
     while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
-        window=$(xdotool search --onlyvisible --name '^НОД и НОК$' 2>/dev/null | head -n1 || true)
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
         [ -n "$window" ] || sleep 0.05
     done
+    echo "$window"
+}
+
+# The id of the main window, once it is shown; fails after 20 seconds without it.
+main_window() {
+    local window
+    window=$(shown_window '^НОД и НОК$' 20)
     [ -n "$window" ] || fail "no window titled НОД и НОК: $(cat "$work/nodnok.log")"
     echo "$window"
 }

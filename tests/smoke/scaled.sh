@@ -26,7 +26,7 @@ xdotool windowfocus --sync "$window"
 xdotool key --delay 20 Tab
 xdotool type --delay 20 abc
 xdotool key --delay 20 Tab Tab Return
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^nodnok$' | head -n1 || true)
+box=$(shown_window '^nodnok$' 10)
 [ -n "$box" ] || fail "no error box titled nodnok"
 sleep 0.3
 expect_centred_on "$box" "$window"

@@ -126,7 +126,7 @@ echo "results copied from the list"
 keys shift+Tab shift+Tab ctrl+a
 xdotool type --delay 20 abc
 keys Tab Return
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^nodnok$' | head -n1)
+box=$(shown_window '^nodnok$' 10)
 [ -n "$box" ] || fail "no error box titled nodnok"
 
 if [ -n "$wm" ]; then
