@@ -48,14 +48,13 @@ TEST(Window, OptionsStandInTheirCellsColumnByColumn)
 {
     TProgram P;
     const TLayout Layout = LayoutAt(TextHeightOf(P));
-    const TLayout* Row = &Layout;
     const TRect Group = P.Place(P.Control("RG"));
     for (std::size_t K = 0; K < OptionCaptions.size(); ++K) {
         HWND Option = P.Control("option " + std::to_string(K));
         const TRect Place = P.Place(Option);
         EXPECT_EQ(
             (TRect{Place.Left - Group.Left, Place.Top - Group.Top, Place.Width, Place.Height}),
-            Row->Options[K])
+            Layout.Options[K])
             << OptionCaptions[K];
         EXPECT_EQ(TextOf(Option), OptionCaptions[K]);
     }
@@ -76,13 +75,7 @@ TEST(Window, StartsCentredEmptyWithTheFirstOptionFocused)
 {
     TProgram P;
     ExpectStartState(P);
-    EXPECT_EQ(Utf8([&] {
-                  std::wstring Caption(64, L'\0');
-                  Caption.resize(static_cast<std::size_t>(GetWindowTextW(
-                      P.Window(), Caption.data(), static_cast<int>(Caption.size()))));
-                  return Caption;
-              }()),
-              Caption);
+    EXPECT_EQ(TextOf(P.Window()), Caption);
 }
 
 TEST(Window, TakesNothingFromTheCommandLine)

@@ -1,6 +1,7 @@
 // The Windows window's tests: the program under test is named on the command line; it is started
 // afresh by each test and driven from outside.
 
+#include "dpi.h"
 #include "windowdriver.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ int wmain(int Argc, wchar_t** Argv)
     }
     ProgramPath = Argv[1];
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for the accessible objects
-    using TSetContext = BOOL(WINAPI*)(HANDLE);
-    if (const auto Set = reinterpret_cast<TSetContext>(reinterpret_cast<void (*)()>(
-            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
-        Set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4))); // read pixels as they are
+    BecomePerMonitorDpiAware();                        // read pixels as they are
     const int Status = RUN_ALL_TESTS();
     EndEveryProgram();
     return Status;

@@ -1,5 +1,6 @@
 #include "windowdriver.h"
 
+#include "dpi.h"
 #include "windowcases.h"
 
 #include <chrono>
@@ -286,18 +287,7 @@ TRect TProgram::ClientArea() const
 
 RECT TProgram::Frame() const
 {
-    using TGet = HRESULT(WINAPI*)(HWND, DWORD, void*, DWORD);
-    RECT Bounds{};
-    HMODULE Dwm = LoadLibraryW(L"dwmapi.dll");
-    const auto Get = Dwm ? reinterpret_cast<TGet>(reinterpret_cast<void (*)()>(
-                               GetProcAddress(Dwm, "DwmGetWindowAttribute")))
-                         : nullptr;
-    if (Get &&
-        SUCCEEDED(Get(FWindow, 9 /* DWMWA_EXTENDED_FRAME_BOUNDS */, &Bounds, sizeof Bounds)) &&
-        Bounds.right > Bounds.left)
-        return Bounds;
-    GetWindowRect(FWindow, &Bounds);
-    return Bounds;
+    return FrameBounds(FWindow);
 }
 
 HWND TProgram::ErrorBox() const

@@ -224,18 +224,17 @@ void SetClipboardText(std::string_view Text)
 void ExpectLayoutOfItsTextHeight(const TProgram& P)
 {
     const TLayout Layout = LayoutAt(TextHeightOf(P));
-    const TLayout* Row = &Layout;
-    EXPECT_EQ(P.ClientArea(), (TRect{0, 0, Row->ClientWidth, Row->ClientHeight}));
-    EXPECT_EQ(P.Place(P.Control("RG")), Row->RG);
-    EXPECT_EQ(P.Place(P.Control("L1")), Row->L1);
-    EXPECT_EQ(P.Place(P.Control("L2")), Row->L2);
-    EXPECT_EQ(P.Place(P.Control("Button1")), Row->Button1);
-    EXPECT_EQ(P.Place(P.Control("Memo1")), Row->Memo1);
+    EXPECT_EQ(P.ClientArea(), (TRect{0, 0, Layout.ClientWidth, Layout.ClientHeight}));
+    EXPECT_EQ(P.Place(P.Control("RG")), Layout.RG);
+    EXPECT_EQ(P.Place(P.Control("L1")), Layout.L1);
+    EXPECT_EQ(P.Place(P.Control("L2")), Layout.L2);
+    EXPECT_EQ(P.Place(P.Control("Button1")), Layout.Button1);
+    EXPECT_EQ(P.Place(P.Control("Memo1")), Layout.Memo1);
     const TRect Label1 = P.Place(P.Control("Label1"));
-    EXPECT_EQ((TPoint{Label1.Left, Label1.Top}), Row->Label1);
+    EXPECT_EQ((TPoint{Label1.Left, Label1.Top}), Layout.Label1);
     for (const char* Field : {"L1", "L2"}) {
         const TRect Caption = P.Place(P.Control(std::string(Field) + " caption"));
-        EXPECT_EQ(Caption.Top, Row->FieldCaptionTop) << Field;
+        EXPECT_EQ(Caption.Top, Layout.FieldCaptionTop) << Field;
         EXPECT_EQ(Caption.Left, P.Place(P.Control(Field)).Left) << Field;
     }
 }
