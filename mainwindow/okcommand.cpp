@@ -60,12 +60,13 @@ constexpr std::size_t LineRoom = 128 + MaxFactorPartLength;
 
 void AppendFactorLine(const std::string& Text, TFactoredNumber& Number, TStrings& Lines)
 {
-    std::array<char, LineRoom> Line;
     if (Text.size() > LineRoom - MaxFactorPartLength) {
-        const char* const End = WriteFactorPart(Text, Number, Line.data());
-        Lines.AddLine(Text + std::string(Line.data(), static_cast<std::size_t>(End - Line.data())));
+        std::string Long;
+        FactorLine(Text, Number, Long);
+        Lines.AddLine(Long);
         return;
     }
+    std::array<char, LineRoom> Line;
     // The text is read (and may raise) before its copy is kept: nothing is added for a bad one.
     char* const End = WriteFactorPart(Text, Number, Line.data() + Text.size());
     std::copy(Text.begin(), Text.end(), Line.data());

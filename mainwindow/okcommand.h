@@ -17,6 +17,6 @@ enum TResultOption : int
 
 // Empties Lines, then appends "<text> = <p^e ...>" for each non-empty text and "NOD=" / "NOK="
 // as ItemIndex says. A text that is not a whole number raises EConvertError where it is first
-// converted; an empty text raises it when both texts are read again before the LCM. Lines
-// appended before the error stay. GCD and LCM are of the magnitudes, exact in 64 bits.
+// converted; an empty text raises it after the other text's factor line. Lines appended before
+// the error stay. GCD and LCM are of the magnitudes, exact in 64 bits.
 void OkCommand(const std::string& Text1, const std::string& Text2, int ItemIndex, TStrings& Lines);

@@ -118,7 +118,7 @@ const OkCase Cases[] = {
       "-223092870 = -1^1 2^1 3^1 5^1 7^1 11^1 13^1 17^1 19^1 23^1 ", "NOD=223092870",
       "NOK=223092870"},
      {}},
-    // A line far longer than the command's working line starts out.
+    // A line far longer than its number, from the blanks before it.
     {std::string(100, ' ') + "12", "1", 0, {std::string(100, ' ') + "12 = 2^2 3^1 ", "1 = "}, {}},
     // Texts of 128 characters have their lines built in the command's own buffer, longer ones
     // in a string: both sides of that edge, the longest factor part, a bad long text.
@@ -211,6 +211,26 @@ TEST(OkCommandUpdate, OneUpdateAroundAllChangesAlsoWhenAConversionFails)
     TRecordedLines Failed;
     EXPECT_THROW(OkCommand("12", "abc", roNod, Failed), EConvertError);
     EXPECT_EQ(Failed.Calls, (Lines{"BeginUpdate", "Clear", "Add " + F12, "EndUpdate"}));
+}
+
+// The in-memory list refills the buffers of the lines it emptied: longer, shorter and more
+// lines than before, and fewer, each read back whole and nothing of the old ones left.
+TEST(StringListRefill, HoldsExactlyTheNewLinesAfterEachClear)
+{
+    const std::vector<std::vector<std::string>> Fills = {
+        {"12 = 2^2 3^1 ", "18 = 2^1 3^2 ", "NOD=6"},
+        {"1 = ", std::string(300, '7') + " = ..."},
+        {},
+        {"a", "bb", "ccc", "dddd"},
+        {"x"},
+    };
+    TStringList List;
+    for (const auto& Fill : Fills) {
+        List.Clear();
+        for (const auto& Line : Fill)
+            List.AddLine(Line);
+        EXPECT_EQ(List.Lines(), Fill);
+    }
 }
 
 TEST(OkCommandResults, GcdAndLcmMatchTheStandardLibraryOnRandomPairs)

@@ -185,6 +185,15 @@ frame() {
     read -r x y width height <<<"$(client "$1")"
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
+# Waits up to 2.5 seconds for the window manager to put its frame around the window; fails
+# without one.
+wait_for_frame() {
+    for _ in $(seq 50); do
+        [ "$(frame "$1")" != "$(client "$1")" ] && return 0
+        sleep 0.05
+    done
+    fail "the window manager put no frame around the window"
+}
 # Whether two numbers are at most one apart.
 within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
 # Fails unless the outer frame of window WINDOW is centred within a pixel on a screen of

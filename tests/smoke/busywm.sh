@@ -29,7 +29,7 @@ timeout 5 xwininfo -root -tree | grep -q '("nodnok" "nodnok")' || fail "the prog
 sleep 4 # busy for seconds after the program has mapped the window
 kill -CONT "$wm_pid"
 window=$(main_window)
-for _ in $(seq 50); do [ "$(frame "$window")" != "$(client "$window")" ] && break; sleep 0.05; done
+wait_for_frame "$window"
 # The program moves the frame once it is shown, if the window manager misplaced it.
 for _ in $(seq 20); do
     (expect_centred_on_screen "$window" "$screen_width" "$screen_height") 2>/dev/null && break

@@ -17,7 +17,7 @@ start_xvfb "${screen_width}x${screen_height}"
 start_window_manager "$wm"
 start_program env QT_SCALE_FACTOR="$scale" "$nodnok"
 window=$(main_window)
-for _ in $(seq 50); do [ "$(frame "$window")" != "$(client "$window")" ] && break; sleep 0.05; done
+wait_for_frame "$window"
 sleep 0.3 # a window manager's or Qt's second thoughts about the place
 expect_centred_on_screen "$window" "$screen_width" "$screen_height"
 echo "frame $(frame "$window") centred at scale $scale"

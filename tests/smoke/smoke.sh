@@ -45,8 +45,7 @@ expect_client_size() {
 }
 
 if [ -n "$wm" ]; then
-    for _ in $(seq 50); do [ "$(frame "$window")" != "$(client "$window")" ] && break; sleep 0.05; done
-    [ "$(frame "$window")" != "$(client "$window")" ] || fail "$wm put no frame around the window"
+    wait_for_frame "$window"
 fi
 expect_client_size
 expect_centred

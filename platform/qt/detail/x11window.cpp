@@ -303,17 +303,15 @@ struct TPlacement
 
 // Where the frame goes: its top-left corner where its size is known, else its centre where
 // the client area's centre goes (window managers that do not answer the frame's size put the
-// frame there themselves). Never left of or above Least.
-TPlacement Centred(QSize Client, const std::optional<QMargins>& Extents, const QRect& Area,
-                   QPoint Least)
+// frame there themselves). Never left of or above the screen's top-left corner, the root
+// window's (0, 0).
+TPlacement Centred(QSize Client, const std::optional<QMargins>& Extents, const QRect& Area)
 {
     const auto Centre = [&Area](QSize Size) {
         return Area.topLeft() +
                QPoint((Area.width() - Size.width()) / 2, (Area.height() - Size.height()) / 2);
     };
-    const auto AtLeast = [Least](QPoint P) {
-        return QPoint(std::max(P.x(), Least.x()), std::max(P.y(), Least.y()));
-    };
+    const auto AtLeast = [](QPoint P) { return QPoint(std::max(P.x(), 0), std::max(P.y(), 0)); };
     if (Extents)
         return {AtLeast(Centre(Client.grownBy(*Extents))), FrameTopLeft};
     const QPoint ClientPosition = Centre(Client);
@@ -435,14 +433,12 @@ TMapping BeginCentredMapping(QWindow* Window, const QRect& Area)
     if (!C)
         return {};
     const xcb_window_t W = Id(Window);
-    const QPoint Least = Geometry(C, Root(C)).value_or(QRect()).topLeft();
     // The window manager passes Qt's resize of the unmapped window on before it answers: the
     // size is the server's once it has, Qt's (rounded) until then.
     const QSize Estimate = Window->size() * Window->devicePixelRatio();
-    const TAnswer Answer =
-        AskFrameExtents(C, W, Centred(Estimate, std::nullopt, Area, Least).Position);
+    const TAnswer Answer = AskFrameExtents(C, W, Centred(Estimate, std::nullopt, Area).Position);
     const QSize Client = Geometry(C, W).value_or(QRect(QPoint(), Estimate)).size();
-    const TPlacement Place = Centred(Client, Answer.Extents, Area, Least);
+    const TPlacement Place = Centred(Client, Answer.Extents, Area);
     Move(C, W, Place.Position);
     xcb_grab_server(C);
     return {Place.Position, Place.Gravity, !Answer.Heard};
@@ -468,8 +464,7 @@ bool CentreFrame(QWindow* Window, const QRect& Area)
     const auto Frame = Geometry(C, FrameWindow(C, Id(Window)));
     if (!Client || !Extents || !Frame || Frame->size() != Client->size().grownBy(*Extents))
         return false;
-    const QPoint Least = Geometry(C, Root(C)).value_or(QRect()).topLeft();
-    const QPoint Wanted = Centred(Client->size(), Extents, Area, Least).Position;
+    const QPoint Wanted = Centred(Client->size(), Extents, Area).Position;
     const QPoint Off = Client->topLeft() - QPoint(Extents->left(), Extents->top()) - Wanted;
     if (std::abs(Off.x()) > 1 || std::abs(Off.y()) > 1)
         PlaceClientArea(Window, Client->translated(-Off));
