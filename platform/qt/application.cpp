@@ -9,6 +9,11 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
 
 // The program's main icon, XPM lines that every program linking the window layer provides
 // (app/mainicon.cpp).
@@ -57,13 +62,54 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    FImpl->MainIcon = InDesktopSizes(QPixmap(MAINICON));
+    const QPixmap Picture(MAINICON);
+    FImpl->MainIcon = InDesktopSizes(Picture, 256);
+    FImpl->FrameIcon = InDesktopSizes(Picture, 64);
 }
+
+namespace {
+
+// Calls a function once the window's first drawing has been handled, or once the window is gone
+// undrawn.
+class TAfterFirstDrawing : public QObject
+{
+public:
+    TAfterFirstDrawing(QWindow& Window, std::function<void()> Then)
+        : QObject(&Window), FThen(std::move(Then))
+    {
+        Window.installEventFilter(this);
+    }
+
+    ~TAfterFirstDrawing() override { QTimer::singleShot(0, qApp, FThen); }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed())
+            deleteLater();
+        return false;
+    }
+
+private:
+    std::function<void()> FThen;
+};
+
+} // namespace
 
 void UseMainIcon()
 {
     if (Application && QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(Application->Impl().MainIcon);
+}
+
+void UseMainIconOnceDrawn(QWindow& Window)
+{
+    if (!Application || !QApplication::windowIcon().isNull())
+        return;
+    QApplication::setWindowIcon(Application->Impl().FrameIcon);
+    new TAfterFirstDrawing(Window, [] {
+        if (Application)
+            QApplication::setWindowIcon(Application->Impl().MainIcon);
+    });
 }
 
 int TApplication::Run()
