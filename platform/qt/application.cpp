@@ -13,6 +13,9 @@
 #include <QWindow>
 
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 // The program's main icon, XPM lines that every program linking the window layer provides
@@ -109,6 +112,11 @@ void UseMainIconOnceDrawn(QWindow& Window)
     new TAfterFirstDrawing(Window, [] {
         if (Application)
             QApplication::setWindowIcon(Application->Impl().MainIcon);
+#if defined(__GLIBC__)
+        // The icon's data for the window system, 360 kB made and freed last, would stay in the
+        // heap (about 80 kB resident) for as long as the program runs.
+        malloc_trim(0);
+#endif
     });
 }
 
