@@ -100,7 +100,8 @@ stats() {
 # in the same rounds, with bus $2: the machine's drift from round to round falls out of them.
 paired() {
     paste "$work/runs-$2-$1.txt" "$work/runs-$2-$reference.txt" | awk '{ print $1 / $3 }' |
-        sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[int(NR / 4) + 1], v[int(3 * NR / 4) + 1] }'
+        sort -g | awk '{ v[NR] = $1 }
+            END { print v[int((NR + 1) / 2)], v[int(NR / 4) + 1], v[int(3 * NR / 4) + 1] }'
 }
 
 reference=$((${#programs[@]} - 1))
@@ -110,8 +111,8 @@ for k in "${!before[@]}"; do
 done
 printf '%-16s %-8s %-23s %-26s %s\n' "" "" "first paint, ms" "VmRSS, kB" \
     "ratio to $(basename "${programs[$reference]}")"
-printf '%-16s %-8s %7s %7s %7s %8s %8s %8s %8s %8s  %s\n' "" bus median min max median min max time memory \
-    "time paired (q1-q3)"
+printf '%-16s %-8s %7s %7s %7s %8s %8s %8s %8s %8s  %s\n' "" bus median min max median min max \
+    time memory "time paired (q1-q3)"
 for bus in "${buses[@]}"; do
     read -r reference_ms _ < <(stats "$work/runs-$bus-$reference.txt" 1 1000)
     read -r reference_kb _ < <(stats "$work/runs-$bus-$reference.txt" 2 1)
@@ -124,8 +125,9 @@ for bus in "${buses[@]}"; do
         awk -v l="$label" -v b="$bus" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" \
             -v k0="$kb_min" -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" \
             -v p="$ratio" -v p0="$ratio_q1" -v p1="$ratio_q3" 'BEGIN {
-            printf "%-16s %-8s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x  %6.3f x (%.3f-%.3f)\n",
-                   l, b, m, m0, m1, k, k0, k1, m / rm, k / rk, p, p0, p1 }'
+            printf "%-16s %-8s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x",
+                   l, b, m, m0, m1, k, k0, k1, m / rm, k / rk
+            printf "  %6.3f x (%.3f-%.3f)\n", p, p0, p1 }'
     done
 done
 echo "goals: time <= 1.05 x, memory <= 1.05 x, without and with a session bus"
