@@ -5,7 +5,9 @@
 # drawn, and reads VmRSS half a second later. After one unmeasured run of each, the programs take
 # turns run by run, each without a session bus and then with a private one as every desktop has
 # (the programs' accessibility bridge then talks to it), so that drift in the machine's speed
-# falls on all programs and on both ways alike.
+# falls on all programs and on both ways alike. Besides the ratio of the medians, each program's
+# times are divided by the reference's of the same round: the median of those ratios, with its
+# quartiles, is the figure the machine's drift moves least.
 #
 # Usage: bench/startup.sh [BUILD_DIR]    (default build/default)
 # Environment: PROGRAM     the program (default BUILD_DIR/app/nodnok)
@@ -94,6 +96,14 @@ stats() {
               print m, v[1], v[NR] }'
 }
 
+# The median, first and third quartile of the ratios of program $1's times to the reference's
+# in the same rounds, with bus $2: the machine's drift from round to round falls out of them.
+paired() {
+    paste "$work/runs-$2-$1.txt" "$work/runs-$2-$reference.txt" | awk '{ print $1 / $3 }' |
+        sort -g | awk '{ v[NR] = $1 }
+            END { print v[int((NR + 1) / 2)], v[int(NR / 4) + 1], v[int(3 * NR / 4) + 1] }'
+}
+
 reference=$((${#programs[@]} - 1))
 echo "runs of each: $runs; programs: ${pin_programs[*]:-not pinned}; Xvfb: ${pin_server[*]:-not pinned}"
 for k in "${!before[@]}"; do
@@ -101,19 +111,23 @@ for k in "${!before[@]}"; do
 done
 printf '%-16s %-8s %-23s %-26s %s\n' "" "" "first paint, ms" "VmRSS, kB" \
     "ratio to $(basename "${programs[$reference]}")"
-printf '%-16s %-8s %7s %7s %7s %8s %8s %8s %8s %8s\n' "" bus median min max median min max time memory
+printf '%-16s %-8s %7s %7s %7s %8s %8s %8s %8s %8s  %s\n' "" bus median min max median min max \
+    time memory "time paired (q1-q3)"
 for bus in "${buses[@]}"; do
     read -r reference_ms _ < <(stats "$work/runs-$bus-$reference.txt" 1 1000)
     read -r reference_kb _ < <(stats "$work/runs-$bus-$reference.txt" 2 1)
     for k in "${!programs[@]}"; do
         read -r ms ms_min ms_max < <(stats "$work/runs-$bus-$k.txt" 1 1000)
         read -r kb kb_min kb_max < <(stats "$work/runs-$bus-$k.txt" 2 1)
+        read -r ratio ratio_q1 ratio_q3 < <(paired "$k" "$bus")
         label=$(basename "${programs[$k]}")
         [ "$k" -eq 0 ] || [ "$k" -eq "$reference" ] || label="before $k"
         awk -v l="$label" -v b="$bus" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" \
-            -v k0="$kb_min" -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" 'BEGIN {
-            printf "%-16s %-8s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x\n",
-                   l, b, m, m0, m1, k, k0, k1, m / rm, k / rk }'
+            -v k0="$kb_min" -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" \
+            -v p="$ratio" -v p0="$ratio_q1" -v p1="$ratio_q3" 'BEGIN {
+            printf "%-16s %-8s %7.1f %7.1f %7.1f %8d %8d %8d %6.2f x %6.2f x",
+                   l, b, m, m0, m1, k, k0, k1, m / rm, k / rk
+            printf "  %6.3f x (%.3f-%.3f)\n", p, p0, p1 }'
     done
 done
 echo "goals: time <= 1.05 x, memory <= 1.05 x, without and with a session bus"

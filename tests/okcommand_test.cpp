@@ -28,6 +28,27 @@ std::ostream& operator<<(std::ostream& Out, const OkCase& C)
     return Out << '"' << C.Text1 << "\" \"" << C.Text2 << "\" option " << C.ItemIndex;
 }
 
+// The lines the command leaves in a list that held a line of the previous command, and the
+// message of the conversion error that ended it, if one did.
+struct TOutcome
+{
+    Lines Written;
+    std::optional<std::string> Error;
+};
+
+TOutcome OutcomeOf(const std::string& Text1, const std::string& Text2, int ItemIndex)
+{
+    TStringList Output;
+    Output.Add("left over from the previous command");
+    std::optional<std::string> Error;
+    try {
+        OkCommand(Text1, Text2, ItemIndex, Output);
+    } catch (const EConvertError& E) {
+        Error = E.Message();
+    }
+    return {Output.Lines(), Error};
+}
+
 class OkCommandTest : public testing::TestWithParam<OkCase>
 {
 };
@@ -35,19 +56,12 @@ class OkCommandTest : public testing::TestWithParam<OkCase>
 TEST_P(OkCommandTest, AppendsLinesAndStopsAtTheFirstBadText)
 {
     const OkCase& C = GetParam();
-    TStringList Output;
-    Output.Add("left over from the previous command");
-    std::optional<std::string> Error;
-    try {
-        OkCommand(C.Text1, C.Text2, C.ItemIndex, Output);
-    } catch (const EConvertError& E) {
-        Error = E.Message();
-    }
-    EXPECT_EQ(Output.Lines(), C.Expected);
+    const TOutcome Outcome = OutcomeOf(C.Text1, C.Text2, C.ItemIndex);
+    EXPECT_EQ(Outcome.Written, C.Expected);
     if (C.ErrorFor)
-        EXPECT_EQ(Error, "'" + *C.ErrorFor + "' is not a valid integer value");
+        EXPECT_EQ(Outcome.Error, "'" + *C.ErrorFor + "' is not a valid integer value");
     else
-        EXPECT_EQ(Error, std::nullopt);
+        EXPECT_EQ(Outcome.Error, std::nullopt);
 }
 
 const std::string F12 = "12 = 2^2 3^1 ";
@@ -172,18 +186,11 @@ TEST(OkCommandSteps, SameLinesAndErrorAsTheLiteralStepsOnEveryPairOfTexts)
     for (const std::string& Text1 : Texts) {
         for (const std::string& Text2 : Texts) {
             for (const int ItemIndex : {-1, 0, 1, 2, 3, 4}) {
-                TStringList Output;
-                Output.Add("left over from the previous command");
-                std::optional<std::string> Error;
-                try {
-                    OkCommand(Text1, Text2, ItemIndex, Output);
-                } catch (const EConvertError& E) {
-                    Error = E.Message();
-                }
+                const TOutcome Outcome = OutcomeOf(Text1, Text2, ItemIndex);
                 const TLiteralOutcome Literal = LiteralOkCommand(Text1, Text2, ItemIndex);
-                ASSERT_EQ(Output.Lines(), Literal.Lines)
+                ASSERT_EQ(Outcome.Written, Literal.Lines)
                     << '"' << Text1 << "\" \"" << Text2 << "\" option " << ItemIndex;
-                ASSERT_EQ(Error, Literal.Error)
+                ASSERT_EQ(Outcome.Error, Literal.Error)
                     << '"' << Text1 << "\" \"" << Text2 << "\" option " << ItemIndex;
             }
         }

@@ -9,6 +9,14 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <utility>
 
 // The program's main icon, XPM lines that every program linking the window layer provides
 // (app/mainicon.cpp).
@@ -57,13 +65,59 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    FImpl->MainIcon = InDesktopSizes(QPixmap(MAINICON));
+    const QPixmap Picture(MAINICON);
+    FImpl->MainIcon = InDesktopSizes(Picture, 256);
+    FImpl->FrameIcon = InDesktopSizes(Picture, 64);
 }
+
+namespace {
+
+// Calls a function once the window's first drawing has been handled, or once the window is gone
+// undrawn.
+class TAfterFirstDrawing : public QObject
+{
+public:
+    TAfterFirstDrawing(QWindow& Window, std::function<void()> Then)
+        : QObject(&Window), FThen(std::move(Then))
+    {
+        Window.installEventFilter(this);
+    }
+
+    ~TAfterFirstDrawing() override { QTimer::singleShot(0, qApp, FThen); }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed())
+            deleteLater();
+        return false;
+    }
+
+private:
+    std::function<void()> FThen;
+};
+
+} // namespace
 
 void UseMainIcon()
 {
     if (Application && QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(Application->Impl().MainIcon);
+}
+
+void UseMainIconOnceDrawn(QWindow& Window)
+{
+    if (!Application || !QApplication::windowIcon().isNull())
+        return;
+    QApplication::setWindowIcon(Application->Impl().FrameIcon);
+    new TAfterFirstDrawing(Window, [] {
+        if (Application)
+            QApplication::setWindowIcon(Application->Impl().MainIcon);
+#if defined(__GLIBC__)
+        // The icon's data for the window system, 360 kB made and freed last, would stay in the
+        // heap (about 80 kB resident) for as long as the program runs.
+        malloc_trim(0);
+#endif
+    });
 }
 
 int TApplication::Run()

@@ -50,7 +50,7 @@ void TFormWindow::setVisible(bool Visible)
     }
     FShownBefore = true;
     winId();
-    UseMainIcon();
+    UseMainIconOnceDrawn(*windowHandle());
     KeepFixedSize(*this, true);
     ShowFirstTime(*this, nullptr, [this] { QWidget::setVisible(true); });
 }

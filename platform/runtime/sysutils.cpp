@@ -184,13 +184,12 @@ constexpr std::array<char, 200> DigitPairs = [] {
     return Pairs;
 }();
 
-// floor(log10(2) * bit width) is the digit count or one less; one comparison settles it. (0 is
-// read as 1: both have one digit.)
+// The number of digits of V > 0: floor(log10(2) * bit width) is the count or one less, and one
+// comparison settles it.
 std::size_t DecimalLength(std::uint32_t V)
 {
-    const std::uint32_t NonZero = V | 1;
-    const auto Guess = static_cast<std::size_t>(std::bit_width(NonZero) * 1233 >> 12);
-    return Guess + (NonZero >= PowersOfTen[Guess] ? 1 : 0);
+    const auto Guess = static_cast<std::size_t>(std::bit_width(V) * 1233 >> 12);
+    return Guess + (V >= PowersOfTen[Guess] ? 1 : 0);
 }
 
 constexpr std::uint32_t TenToTheEighth = 100000000;

@@ -196,12 +196,16 @@ void LayoutTest::WindowIsFixedSizeWithMinimiseAndCloseOnly()
              Window->palette().color(QPalette::Base));
     QVERIFY(!Window->windowIcon().isNull());
     // The 32 x 32 picture, and the sizes desktops show besides, enlarged pixel by pixel where
-    // the size is a multiple of it.
-    QList<QSize> Sizes = Window->windowIcon().availableSizes();
-    std::sort(Sizes.begin(), Sizes.end(), [](QSize A, QSize B) { return A.width() < B.width(); });
+    // the size is a multiple of it; the largest two come once the window has been drawn.
+    const auto IconSizes = [Window] {
+        QList<QSize> Sizes = Window->windowIcon().availableSizes();
+        std::sort(Sizes.begin(), Sizes.end(),
+                  [](QSize A, QSize B) { return A.width() < B.width(); });
+        return Sizes;
+    };
     const QList<QSize> Expected{{16, 16}, {24, 24},   {32, 32},  {48, 48},
                                 {64, 64}, {128, 128}, {256, 256}};
-    QCOMPARE(Sizes, Expected);
+    QTRY_COMPARE(IconSizes(), Expected);
     const QImage Picture = Window->windowIcon().pixmap(32).toImage();
     const QImage Enlarged = Window->windowIcon().pixmap(128).toImage();
     for (int Y = 0; Y < 32; ++Y)

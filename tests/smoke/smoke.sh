@@ -49,7 +49,12 @@ if [ -n "$wm" ]; then
 fi
 expect_client_size
 expect_centred
-icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+# The icon's sizes up to 64 pixels come with the window, the larger ones once it has been drawn.
+for _ in $(seq 40); do
+    icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+    grep -q '(256 x 256)' <<<"$icons" && break
+    sleep 0.05
+done
 for size in 16 24 32 48 64 128 256; do
     grep -q "($size x $size)" <<<"$icons" || fail "no $size x $size window icon among" $icons
 done

@@ -33,10 +33,17 @@ struct TApplication::TImpl
     QApplication QtApplication;
     TSessionBusConnection SessionBus;
     std::string Title;
-    QIcon MainIcon; // every window's, from the moment the first form's window exists
+    QIcon MainIcon;  // every window's, from the moment the first form's window has been drawn
+    QIcon FrameIcon; // its sizes that frames and task bars show, until then
 };
 
-// Makes the program's main icon every window's. Called once the first form's window exists: a
-// window made while the application already has its icon writes the icon, in every size, to the
-// window system twice, as it is made and again for its widget.
+// Makes the program's main icon every window's, where no window has it yet. Called once the
+// first form's window exists: a window made while the application already has its icon writes
+// the icon, in every size, to the window system twice, as it is made and again for its widget.
 void UseMainIcon();
+
+// As UseMainIcon, for the first form's window just before it is first shown: the window system is
+// given the icon's sizes up to 64 pixels now, and all of them once the window has been drawn.
+// The sizes of 128 and 256 pixels, which only task switchers show, are nine tenths of the icon's
+// pixels; made and sent before mapping they delay the window's first frame by about 1.5 ms.
+void UseMainIconOnceDrawn(QWindow& Window);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -17,7 +18,12 @@ constexpr std::array DesktopSides{16, 24, 32, 48, 64, 128, 256};
 class TDesktopIconEngine : public QIconEngine
 {
 public:
-    explicit TDesktopIconEngine(const QPixmap& Picture) : FPicture(Picture) {}
+    TDesktopIconEngine(const QPixmap& Picture, int UpToSide)
+        : FPicture(Picture),
+          FSides(DesktopSides.begin(),
+                 std::upper_bound(DesktopSides.begin(), DesktopSides.end(), UpToSide))
+    {
+    }
 
     QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override
     {
@@ -41,21 +47,21 @@ public:
     QList<QSize> availableSizes(QIcon::Mode /*Mode*/, QIcon::State /*State*/) override
     {
         QList<QSize> Sizes;
-        for (const int Side : DesktopSides)
+        for (const int Side : FSides)
             Sizes.append({Side, Side});
         return Sizes;
     }
 
-    QIconEngine* clone() const override { return new TDesktopIconEngine(FPicture); }
+    QIconEngine* clone() const override { return new TDesktopIconEngine(FPicture, FSides.back()); }
 
 private:
-    // The least desktop size that covers Size, else the largest, as icons pick among their sizes.
-    static int BestSide(const QSize& Size)
+    // The least of the sizes that covers Size, else the largest, as icons pick among their sizes.
+    int BestSide(const QSize& Size) const
     {
-        const auto Covers = std::find_if(DesktopSides.begin(), DesktopSides.end(), [&](int Side) {
+        const auto Covers = std::find_if(FSides.begin(), FSides.end(), [&](int Side) {
             return Side * Side >= Size.width() * Size.height();
         });
-        return Covers == DesktopSides.end() ? DesktopSides.back() : *Covers;
+        return Covers == FSides.end() ? FSides.back() : *Covers;
     }
 
     QPixmap AtSide(int Side) const
@@ -68,13 +74,14 @@ private:
     }
 
     QPixmap FPicture;
+    std::span<const int> FSides;
 };
 
 } // namespace
 
-QIcon InDesktopSizes(const QPixmap& Picture)
+QIcon InDesktopSizes(const QPixmap& Picture, int UpToSide)
 {
-    if (Picture.width() <= 0)
+    if (Picture.width() <= 0 || UpToSide < DesktopSides.front())
         return QIcon(Picture);
-    return QIcon(new TDesktopIconEngine(Picture));
+    return QIcon(new TDesktopIconEngine(Picture, UpToSide));
 }

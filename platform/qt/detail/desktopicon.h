@@ -6,7 +6,8 @@
 
 class QPixmap;
 
-// Picture and its enlargements and reductions from 16 to 256 pixels square, each made when it is
-// asked for and not kept. Whole multiples are enlarged pixel by pixel, so that a small picture of
-// few colours stays sharp; other sizes are smoothed. Picture itself is kept as it is.
-QIcon InDesktopSizes(const QPixmap& Picture);
+// Picture and its enlargements and reductions to the desktop sizes from 16 up to UpToSide (at most
+// 256) pixels square, each made when it is asked for and not kept. Whole multiples are enlarged
+// pixel by pixel, so that a small picture of few colours stays sharp; other sizes are smoothed.
+// Picture itself is kept as it is.
+QIcon InDesktopSizes(const QPixmap& Picture, int UpToSide);

@@ -257,10 +257,12 @@ constexpr auto LongestAnswer = std::chrono::milliseconds(500);
 // the window is mapped (fluxbox), some never (kwin). The window is moved to Probe just after the
 // question: a window manager handles the two in turn, so one that has passed the move on
 // without answering has no answer to give before mapping, and nothing more is waited for. One
-// that has done neither in time is busy (or hangs), and is not heard.
+// that has done neither in time is busy (or hangs), and is not heard. Client is the window's
+// size on the server when it was last looked at.
 struct TAnswer
 {
     std::optional<QMargins> Extents;
+    std::optional<QSize> Client;
     bool Heard = false;
 };
 
@@ -273,17 +275,24 @@ TAnswer AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QPoint Probe)
         Probe += QPoint(1, 0);
     SendToRoot(C, Window, Atom(C, TAtom::RequestFrameExtents));
     Move(C, Window, Probe);
-    xcb_flush(C);
+    TAnswer Answer{std::nullopt, Before->size(), false};
     const auto Deadline = std::chrono::steady_clock::now() + LongestAnswer;
     while (std::chrono::steady_clock::now() < Deadline) {
-        if (const auto Extents = FrameExtents(C, Window))
-            return {Extents, true};
-        const auto Now = Geometry(C, Window);
-        if (!Now || Now->topLeft() == Probe)
-            return {FrameExtents(C, Window), true};
+        // The place and then the frame in one round trip: the server answers in turn, so the
+        // frame of a window seen moved was asked for after the move had been passed on.
+        const xcb_get_geometry_cookie_t Place = xcb_get_geometry(C, Window);
+        const xcb_get_property_cookie_t Frame = AskExtentsProperty(C, Window);
+        const auto Now = Geometry(C, Place);
+        Answer.Extents = FrameExtents(C, Frame);
+        if (Now)
+            Answer.Client = Now->size();
+        if (Answer.Extents || !Now || Now->topLeft() == Probe) {
+            Answer.Heard = true;
+            return Answer;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return {};
+    return Answer;
 }
 
 // ICCCM's window gravities: where the window manager puts the frame for a requested client
@@ -437,8 +446,7 @@ TMapping BeginCentredMapping(QWindow* Window, const QRect& Area)
     // size is the server's once it has, Qt's (rounded) until then.
     const QSize Estimate = Window->size() * Window->devicePixelRatio();
     const TAnswer Answer = AskFrameExtents(C, W, Centred(Estimate, std::nullopt, Area).Position);
-    const QSize Client = Geometry(C, W).value_or(QRect(QPoint(), Estimate)).size();
-    const TPlacement Place = Centred(Client, Answer.Extents, Area);
+    const TPlacement Place = Centred(Answer.Client.value_or(Estimate), Answer.Extents, Area);
     Move(C, W, Place.Position);
     xcb_grab_server(C);
     return {Place.Position, Place.Gravity, !Answer.Heard};
