@@ -159,7 +159,7 @@ TEST(WindowRulesTest, OptionCellsOfOtherGroups)
 TEST(WindowRulesTest, TheFrameIsCentredOnTheDesktop)
 {
     for (const WindowCases::TCentringCase& C : WindowCases::CentringCases)
-        EXPECT_EQ(CentredStart(C.DesktopStart, C.DesktopLength, C.FrameLength), C.FrameStart)
+        EXPECT_EQ(CentredStart(C.AreaStart, C.AreaLength, C.FrameLength, C.Least), C.FrameStart)
             << C.Name;
 }
 

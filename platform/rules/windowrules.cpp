@@ -46,9 +46,9 @@ int ScaleByTextHeight(int Pixels, int TextHeight, int DesignTextHeight)
     return (Pixels * TextHeight + DesignTextHeight / 2) / DesignTextHeight;
 }
 
-int CentredStart(int DesktopStart, int DesktopLength, int FrameLength)
+int CentredStart(int AreaStart, int AreaLength, int FrameLength, int Least)
 {
-    return DesktopStart + std::max(0, (DesktopLength - FrameLength) / 2);
+    return std::max(Least, AreaStart + (AreaLength - FrameLength) / 2);
 }
 
 TRect OptionCell(int Index, int Count, int Columns, int GroupWidth, int GroupHeight, int TextHeight)

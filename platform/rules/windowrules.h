@@ -43,9 +43,10 @@ std::string MessageBoxClipboardText(const std::string& Caption, const std::strin
 // Pixels ≥ 0, TextHeight ≥ 1, DesignTextHeight ≥ 1.
 int ScaleByTextHeight(int Pixels, int TextHeight, int DesignTextHeight);
 
-// Where a frame FrameLength long starts when centred on a desktop along one axis, rounded
-// towards the desktop's start, and never before that start.
-int CentredStart(int DesktopStart, int DesktopLength, int FrameLength);
+// Where a frame FrameLength long starts when centred on an area along one axis (the half pixel of
+// an odd difference dropped), and never before Least: a window's frame never before the desktop's
+// start; a box centred on its window may start before the window, not before the screen.
+int CentredStart(int AreaStart, int AreaLength, int FrameLength, int Least);
 
 // The cell of option Index (0 ≤ Index < Count) in a group of GroupWidth × GroupHeight pixels
 // with Columns columns, relative to the group: column by column, (GroupWidth − 10) / Columns

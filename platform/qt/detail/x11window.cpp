@@ -1,5 +1,7 @@
 #include "x11window.h"
 
+#include "windowrules.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -11,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -316,16 +319,16 @@ struct TPlacement
 // window's (0, 0).
 TPlacement Centred(QSize Client, const std::optional<QMargins>& Extents, const QRect& Area)
 {
-    const auto Centre = [&Area](QSize Size) {
-        return Area.topLeft() +
-               QPoint((Area.width() - Size.width()) / 2, (Area.height() - Size.height()) / 2);
+    const auto Centre = [&Area](QSize Size, int Least) {
+        return QPoint(WindowRules::CentredStart(Area.left(), Area.width(), Size.width(), Least),
+                      WindowRules::CentredStart(Area.top(), Area.height(), Size.height(), Least));
     };
-    const auto AtLeast = [](QPoint P) { return QPoint(std::max(P.x(), 0), std::max(P.y(), 0)); };
     if (Extents)
-        return {AtLeast(Centre(Client.grownBy(*Extents))), FrameTopLeft};
-    const QPoint ClientPosition = Centre(Client);
-    if (AtLeast(ClientPosition) != ClientPosition)
-        return {AtLeast(ClientPosition), FrameTopLeft};
+        return {Centre(Client.grownBy(*Extents), 0), FrameTopLeft};
+    const QPoint ClientPosition = Centre(Client, std::numeric_limits<int>::min());
+    const QPoint OnScreen = Centre(Client, 0);
+    if (OnScreen != ClientPosition)
+        return {OnScreen, FrameTopLeft};
     return {ClientPosition, FrameCentre};
 }
 
