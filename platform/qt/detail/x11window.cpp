@@ -1,6 +1,8 @@
-#include "x11window.h"
+// The window system's requests on X11, through libxcb (see windowsystem.h). Every function does
+// nothing where the application does not run on an X server.
 
 #include "windowrules.h"
+#include "windowsystem.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -413,9 +415,9 @@ TLegacyText LegacyText(const QString& Title)
 
 } // namespace
 
-namespace X11Window {
+namespace WindowSystem {
 
-bool Running()
+bool IsX11()
 {
     return Connection() != nullptr;
 }
@@ -439,11 +441,11 @@ QRect Screen()
     return C ? Geometry(C, Root(C)).value_or(QRect()) : QRect();
 }
 
-TMapping BeginCentredMapping(QWindow* Window, const QRect& Area)
+TCentredMapping::TCentredMapping(QWindow* Window, const QRect& Area) : FWindow(Window)
 {
     xcb_connection_t* C = Connection();
     if (!C)
-        return {};
+        return;
     const xcb_window_t W = Id(Window);
     // The window manager passes Qt's resize of the unmapped window on before it answers: the
     // size is the server's once it has, Qt's (rounded) until then.
@@ -452,15 +454,19 @@ TMapping BeginCentredMapping(QWindow* Window, const QRect& Area)
     const TPlacement Place = Centred(Answer.Client.value_or(Estimate), Answer.Extents, Area);
     Move(C, W, Place.Position);
     xcb_grab_server(C);
-    return {Place.Position, Place.Gravity, !Answer.Heard};
+    FPosition = Place.Position;
+    FGravity = Place.Gravity;
+    FUnheard = !Answer.Heard;
 }
 
-void EndCentredMapping(QWindow* Window, const TMapping& Mapping)
+// The size hints Qt has written as it mapped the window get the position and gravity, and the
+// server is let go.
+TCentredMapping::~TCentredMapping()
 {
     xcb_connection_t* C = Connection();
     if (!C)
         return;
-    SetPositionHints(C, Id(Window), Mapping.Position, static_cast<TGravity>(Mapping.Gravity));
+    SetPositionHints(C, Id(FWindow), FPosition, static_cast<TGravity>(FGravity));
     xcb_ungrab_server(C);
     xcb_flush(C);
 }
@@ -482,7 +488,7 @@ bool CentreFrame(QWindow* Window, const QRect& Area)
     return true;
 }
 
-std::optional<WindowSystem::TPlace> Place(const QWindow* Window)
+std::optional<TPlace> Place(const QWindow* Window)
 {
     xcb_connection_t* C = Connection();
     if (!C)
@@ -584,4 +590,4 @@ void SetEmptyName(QWindow* Window)
     xcb_flush(C);
 }
 
-} // namespace X11Window
+} // namespace WindowSystem
