@@ -1,11 +1,12 @@
 #pragma once
 
 // The window's rules that need no toolkit, computed the same by every backend: the error box's
-// text, caption and clipboard text, the scaling by text height, the centring of the frame and
-// the option group's cells.
+// text, caption and clipboard text, the title in the legacy window name, the scaling by text
+// height, the centring of the frame and the option group's cells.
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 // A rectangle in pixels.
 struct TRect
@@ -38,6 +39,17 @@ std::string TitleFromProgramFile(const std::string& Path);
 // between dashed lines, each line ending in LineEnd.
 std::string MessageBoxClipboardText(const std::string& Caption, const std::string& Text,
                                     const std::string& Button, const std::string& LineEnd);
+
+// A title as ICCCM's legacy WM_NAME holds it, readable whatever the reader's locale: Latin-1
+// (STRING) where it has no other characters, else compound text, whose segments say their
+// character sets: ASCII and Latin-1, Cyrillic as ISO 8859-5, and UTF-8 for everything else.
+struct TLegacyText
+{
+    std::string Bytes;
+    bool Compound = false;
+    bool operator==(const TLegacyText&) const = default;
+};
+TLegacyText LegacyText(std::u32string_view Title);
 
 // Design pixels to run-time pixels: Pixels × TextHeight / DesignTextHeight, rounded to nearest.
 // Pixels ≥ 0, TextHeight ≥ 1, DesignTextHeight ≥ 1.

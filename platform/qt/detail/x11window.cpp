@@ -361,58 +361,6 @@ void SetPositionHints(xcb_connection_t* C, xcb_window_t Window, QPoint Position,
                         XCB_ATOM_WM_SIZE_HINTS, 32, HintsLength, Hints.data());
 }
 
-// A title as ICCCM's legacy WM_NAME holds it, readable whatever the reader's locale: Latin-1
-// (STRING) where it has no other characters, else compound text, whose segments say their
-// character sets: ASCII and Latin-1, Cyrillic as ISO 8859-5, and UTF-8 for everything else.
-struct TLegacyText
-{
-    std::string Bytes;
-    bool Compound = false;
-};
-
-TLegacyText LegacyText(const QString& Title)
-{
-    enum TSet
-    {
-        Latin1,
-        Cyrillic,
-        Utf8,
-    };
-    static constexpr std::string_view Designation[] = {"\x1b-A", "\x1b-L", "\x1b%G"};
-    static constexpr std::string_view Utf8End = "\x1b%@";
-    TLegacyText Text;
-    TSet Right = Latin1; // the set of the bytes from 0xA0 on, Latin-1 at the start
-    bool InUtf8 = false;
-    for (const char32_t Code : Title.toStdU32String()) {
-        const bool Ascii = (Code >= 0x20 && Code < 0x7f) || Code == '\t' || Code == '\n';
-        const bool InLatin1 = Code >= 0xa0 && Code <= 0xff;
-        const bool InCyrillic =
-            Code >= 0x401 && Code <= 0x45f && Code != 0x40d && Code != 0x450 && Code != 0x45d;
-        const TSet Set = Ascii || InLatin1 ? Latin1 : InCyrillic ? Cyrillic : Utf8;
-        if (InUtf8 && Set != Utf8) {
-            Text.Bytes += Utf8End;
-            InUtf8 = false;
-        }
-        if (Set == Utf8) {
-            if (!InUtf8)
-                Text.Bytes += Designation[Utf8];
-            InUtf8 = true;
-            Text.Bytes += QString::fromUcs4(&Code, 1).toStdString();
-        } else if (Ascii) {
-            Text.Bytes += static_cast<char>(Code);
-        } else {
-            if (Right != Set)
-                Text.Bytes += Designation[Set];
-            Right = Set;
-            Text.Bytes += static_cast<char>(Set == Latin1 ? Code : Code - 0x360);
-        }
-        Text.Compound = Text.Compound || Set != Latin1;
-    }
-    if (InUtf8)
-        Text.Bytes += Utf8End;
-    return Text;
-}
-
 } // namespace
 
 namespace WindowSystem {
@@ -571,7 +519,7 @@ void SetLegacyName(QWindow* Window)
     xcb_connection_t* C = Connection();
     if (!C)
         return;
-    const TLegacyText Text = LegacyText(Window->title());
+    const WindowRules::TLegacyText Text = WindowRules::LegacyText(Window->title().toStdU32String());
     xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME,
                         Text.Compound ? Atom(C, TAtom::CompoundText) : xcb_atom_t{XCB_ATOM_STRING},
                         8, static_cast<std::uint32_t>(Text.Bytes.size()), Text.Bytes.data());
