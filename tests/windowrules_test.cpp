@@ -79,6 +79,36 @@ TEST(WindowRulesTest, TheClipboardTextFramesCaptionTextAndButton)
               Rule + "\r\n\r\n" + Rule + "\r\na\nb\r\n" + Rule + "\r\nOK   \r\n" + Rule + "\r\n");
 }
 
+// Each character in the set a legacy reader decodes it with: ISO 8859-1 bytes alone make a
+// STRING; Cyrillic goes as ISO 8859-5 and anything else as a UTF-8 segment of compound text,
+// each set designated where it starts.
+TEST(WindowRulesTest, TheLegacyNameReadsTheSameInEveryLocale)
+{
+    struct TCase
+    {
+        std::u32string_view Title;
+        TLegacyText Legacy;
+    };
+    const TCase Cases[] = {
+        {U"", {"", false}},
+        {U"nodnok\t2", {"nodnok\t2", false}},
+        {U"Caf\u00e9 \u00a0\u00ff", {"Caf\xe9 \xa0\xff", false}},
+        {U"\u041d\u041e\u0414 \u0438 \u041d\u041e\u041a",
+         {"\x1b-L\xbd\xbe\xb4 \xd8 \xbd\xbe\xba", true}},
+        // The ends of ISO 8859-5's letters, and the three code points it lacks among them.
+        {U"\u0401\u045f\u040d\u0450\u045d",
+         {"\x1b-L\xa1\xff\x1b%G\xd0\x8d\xd1\x90\xd1\x9d\x1b%@", true}},
+        // Back to Latin-1 after Cyrillic: designated again; ASCII needs no designation.
+        {U"\u0414 \u00e9\u0414", {"\x1b-L\xb4 \x1b-A\xe9\x1b-L\xb4", true}},
+        // Two-, three- and four-byte UTF-8, and control characters, each run closed.
+        {U"a\u20ac\u4e2d\U0001f600b",
+         {"a\x1b%G\xe2\x82\xac\xe4\xb8\xad\xf0\x9f\x98\x80\x1b%@b", true}},
+        {U"\x01\u0085", {"\x1b%G\x01\xc2\x85\x1b%@", true}},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(LegacyText(C.Title), C.Legacy) << C.Legacy.Bytes;
+}
+
 TEST(WindowRulesTest, ScalingRoundsToNearest)
 {
     struct TScaleCase
@@ -159,7 +189,7 @@ TEST(WindowRulesTest, OptionCellsOfOtherGroups)
 TEST(WindowRulesTest, TheFrameIsCentredOnTheDesktop)
 {
     for (const WindowCases::TCentringCase& C : WindowCases::CentringCases)
-        EXPECT_EQ(CentredStart(C.DesktopStart, C.DesktopLength, C.FrameLength), C.FrameStart)
+        EXPECT_EQ(CentredStart(C.AreaStart, C.AreaLength, C.FrameLength, C.Least), C.FrameStart)
             << C.Name;
 }
 

@@ -5,6 +5,72 @@
 #include <algorithm>
 
 namespace WindowRules {
+namespace {
+
+void AppendUtf8(std::string& Out, char32_t Code)
+{
+    const auto Byte = [&Out](char32_t Bits) { Out += static_cast<char>(Bits); };
+    if (Code < 0x80) {
+        Byte(Code);
+        return;
+    }
+    if (Code < 0x800) {
+        Byte(0xC0 | Code >> 6);
+    } else if (Code < 0x10000) {
+        Byte(0xE0 | Code >> 12);
+        Byte(0x80 | (Code >> 6 & 0x3F));
+    } else {
+        Byte(0xF0 | Code >> 18);
+        Byte(0x80 | (Code >> 12 & 0x3F));
+        Byte(0x80 | (Code >> 6 & 0x3F));
+    }
+    Byte(0x80 | (Code & 0x3F));
+}
+
+} // namespace
+
+TLegacyText LegacyText(std::u32string_view Title)
+{
+    enum TSet
+    {
+        Latin1,
+        Cyrillic,
+        Utf8,
+    };
+    static constexpr std::string_view Designation[] = {"\x1b-A", "\x1b-L", "\x1b%G"};
+    static constexpr std::string_view Utf8End = "\x1b%@";
+    TLegacyText Text;
+    TSet Right = Latin1; // the set of the bytes from 0xA0 on, Latin-1 at the start
+    bool InUtf8 = false;
+    for (const char32_t Code : Title) {
+        const bool Ascii = (Code >= 0x20 && Code < 0x7f) || Code == '\t' || Code == '\n';
+        const bool InLatin1 = Code >= 0xa0 && Code <= 0xff;
+        const bool InCyrillic =
+            Code >= 0x401 && Code <= 0x45f && Code != 0x40d && Code != 0x450 && Code != 0x45d;
+        const TSet Set = Ascii || InLatin1 ? Latin1 : InCyrillic ? Cyrillic : Utf8;
+        if (InUtf8 && Set != Utf8) {
+            Text.Bytes += Utf8End;
+            InUtf8 = false;
+        }
+        if (Set == Utf8) {
+            if (!InUtf8)
+                Text.Bytes += Designation[Utf8];
+            InUtf8 = true;
+            AppendUtf8(Text.Bytes, Code);
+        } else if (Ascii) {
+            Text.Bytes += static_cast<char>(Code);
+        } else {
+            if (Right != Set)
+                Text.Bytes += Designation[Set];
+            Right = Set;
+            Text.Bytes += static_cast<char>(Set == Latin1 ? Code : Code - 0x360);
+        }
+        Text.Compound = Text.Compound || Set != Latin1;
+    }
+    if (InUtf8)
+        Text.Bytes += Utf8End;
+    return Text;
+}
 
 std::string WithFullStop(const std::string& Message)
 {
@@ -46,9 +112,9 @@ int ScaleByTextHeight(int Pixels, int TextHeight, int DesignTextHeight)
     return (Pixels * TextHeight + DesignTextHeight / 2) / DesignTextHeight;
 }
 
-int CentredStart(int DesktopStart, int DesktopLength, int FrameLength)
+int CentredStart(int AreaStart, int AreaLength, int FrameLength, int Least)
 {
-    return DesktopStart + std::max(0, (DesktopLength - FrameLength) / 2);
+    return std::max(Least, AreaStart + (AreaLength - FrameLength) / 2);
 }
 
 TRect OptionCell(int Index, int Count, int Columns, int GroupWidth, int GroupHeight, int TextHeight)

@@ -1,11 +1,12 @@
 #pragma once
 
 // The window's rules that need no toolkit, computed the same by every backend: the error box's
-// text, caption and clipboard text, the scaling by text height, the centring of the frame and
-// the option group's cells.
+// text, caption and clipboard text, the title in the legacy window name, the scaling by text
+// height, the centring of the frame and the option group's cells.
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 // A rectangle in pixels.
 struct TRect
@@ -39,13 +40,25 @@ std::string TitleFromProgramFile(const std::string& Path);
 std::string MessageBoxClipboardText(const std::string& Caption, const std::string& Text,
                                     const std::string& Button, const std::string& LineEnd);
 
+// A title as ICCCM's legacy WM_NAME holds it, readable whatever the reader's locale: Latin-1
+// (STRING) where it has no other characters, else compound text, whose segments say their
+// character sets: ASCII and Latin-1, Cyrillic as ISO 8859-5, and UTF-8 for everything else.
+struct TLegacyText
+{
+    std::string Bytes;
+    bool Compound = false;
+    bool operator==(const TLegacyText&) const = default;
+};
+TLegacyText LegacyText(std::u32string_view Title);
+
 // Design pixels to run-time pixels: Pixels × TextHeight / DesignTextHeight, rounded to nearest.
 // Pixels ≥ 0, TextHeight ≥ 1, DesignTextHeight ≥ 1.
 int ScaleByTextHeight(int Pixels, int TextHeight, int DesignTextHeight);
 
-// Where a frame FrameLength long starts when centred on a desktop along one axis, rounded
-// towards the desktop's start, and never before that start.
-int CentredStart(int DesktopStart, int DesktopLength, int FrameLength);
+// Where a frame FrameLength long starts when centred on an area along one axis (the half pixel of
+// an odd difference dropped), and never before Least: a window's frame never before the desktop's
+// start; a box centred on its window may start before the window, not before the screen.
+int CentredStart(int AreaStart, int AreaLength, int FrameLength, int Least);
 
 // The cell of option Index (0 ≤ Index < Count) in a group of GroupWidth × GroupHeight pixels
 // with Columns columns, relative to the group: column by column, (GroupWidth − 10) / Columns

@@ -195,12 +195,12 @@ void TForm::TImpl::Centre() const
     RECT Window{};
     GetWindowRect(Dialog, &Window);
     const RECT Frame = FrameBounds(Dialog);
-    const int Left =
-        WindowRules::CentredStart(GetSystemMetrics(SM_XVIRTUALSCREEN),
-                                  GetSystemMetrics(SM_CXVIRTUALSCREEN), Frame.right - Frame.left);
-    const int Top =
-        WindowRules::CentredStart(GetSystemMetrics(SM_YVIRTUALSCREEN),
-                                  GetSystemMetrics(SM_CYVIRTUALSCREEN), Frame.bottom - Frame.top);
+    const int DesktopLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int DesktopTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int Left = WindowRules::CentredStart(DesktopLeft, GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                                               Frame.right - Frame.left, DesktopLeft);
+    const int Top = WindowRules::CentredStart(DesktopTop, GetSystemMetrics(SM_CYVIRTUALSCREEN),
+                                              Frame.bottom - Frame.top, DesktopTop);
     SetWindowPos(Dialog, nullptr, Left - (Frame.left - Window.left), Top - (Frame.top - Window.top),
                  0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

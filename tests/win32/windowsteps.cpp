@@ -106,12 +106,13 @@ void ExpectStartState(const TProgram& P)
     EXPECT_EQ(P.SelectedOption(), 0);
     EXPECT_EQ(P.FocusName(), "RG");
     const RECT Frame = P.Frame();
-    EXPECT_EQ(Frame.left, WindowRules::CentredStart(GetSystemMetrics(SM_XVIRTUALSCREEN),
-                                                    GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                                                    Frame.right - Frame.left));
-    EXPECT_EQ(Frame.top, WindowRules::CentredStart(GetSystemMetrics(SM_YVIRTUALSCREEN),
-                                                   GetSystemMetrics(SM_CYVIRTUALSCREEN),
-                                                   Frame.bottom - Frame.top));
+    const int DesktopLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int DesktopTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    EXPECT_EQ(Frame.left,
+              WindowRules::CentredStart(DesktopLeft, GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                                        Frame.right - Frame.left, DesktopLeft));
+    EXPECT_EQ(Frame.top, WindowRules::CentredStart(DesktopTop, GetSystemMetrics(SM_CYVIRTUALSCREEN),
+                                                   Frame.bottom - Frame.top, DesktopTop));
 }
 
 WORD VirtualKeyOf(TKey Key)

@@ -258,19 +258,23 @@ inline std::string NotANumberMessage(std::string_view Field)
 struct TCentringCase
 {
     std::string_view Name;
-    int DesktopStart = 0;
-    int DesktopLength = 0;
+    int AreaStart = 0;
+    int AreaLength = 0;
     int FrameLength = 0;
+    int Least = 0;
     int FrameStart = 0;
 };
 
-inline constexpr std::array<TCentringCase, 6> CentringCases = {{
-    {"even remainder", 0, 1024, 412, 306},
-    {"odd remainder rounds down", 0, 1025, 412, 306},
-    {"desktop left of the origin", -1280, 2560, 412, -206},
-    {"desktop off the origin", 100, 800, 406, 297},
-    {"exactly the desktop", 0, 800, 800, 0},
-    {"wider than the desktop: its corner", -50, 800, 900, -50},
+inline constexpr std::array<TCentringCase, 9> CentringCases = {{
+    {"even remainder", 0, 1024, 412, 0, 306},
+    {"odd remainder rounds down", 0, 1025, 412, 0, 306},
+    {"desktop left of the origin", -1280, 2560, 412, -1280, -206},
+    {"desktop off the origin", 100, 800, 406, 100, 297},
+    {"exactly the desktop", 0, 800, 800, 0, 0},
+    {"wider than the desktop: its corner", -50, 800, 900, -50, -50},
+    {"a box wider than its window starts before it", 500, 400, 501, 0, 450},
+    {"but never left of the screen", 20, 400, 500, 0, 0},
+    {"least inside the centred frame's start", 0, 1024, 412, 320, 320},
 }};
 
 } // namespace WindowCases

@@ -1,5 +1,6 @@
 #include "fixedwindow.h"
 
+#include "windowrules.h"
 #include "windowsystem.h"
 
 #include <QEvent>
@@ -9,7 +10,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -214,8 +214,8 @@ void CentreInArea(QWidget& Window, const QRect& Area, QPoint Least)
     const QRect Client = Window.geometry();
     const QPoint Offset = Client.topLeft() - Frame.topLeft();
     const QPoint FrameTopLeft(
-        std::max(Least.x(), Area.left() + (Area.width() - Frame.width()) / 2),
-        std::max(Least.y(), Area.top() + (Area.height() - Frame.height()) / 2));
+        WindowRules::CentredStart(Area.left(), Area.width(), Frame.width(), Least.x()),
+        WindowRules::CentredStart(Area.top(), Area.height(), Frame.height(), Least.y()));
     Window.setGeometry(QRect(FrameTopLeft + Offset, Client.size()));
 }
 

@@ -1,4 +1,8 @@
-#include "x11window.h"
+// The window system's requests on X11, through libxcb (see windowsystem.h). Every function does
+// nothing where the application does not run on an X server.
+
+#include "windowrules.h"
+#include "windowsystem.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -11,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -316,16 +321,16 @@ struct TPlacement
 // window's (0, 0).
 TPlacement Centred(QSize Client, const std::optional<QMargins>& Extents, const QRect& Area)
 {
-    const auto Centre = [&Area](QSize Size) {
-        return Area.topLeft() +
-               QPoint((Area.width() - Size.width()) / 2, (Area.height() - Size.height()) / 2);
+    const auto Centre = [&Area](QSize Size, int Least) {
+        return QPoint(WindowRules::CentredStart(Area.left(), Area.width(), Size.width(), Least),
+                      WindowRules::CentredStart(Area.top(), Area.height(), Size.height(), Least));
     };
-    const auto AtLeast = [](QPoint P) { return QPoint(std::max(P.x(), 0), std::max(P.y(), 0)); };
     if (Extents)
-        return {AtLeast(Centre(Client.grownBy(*Extents))), FrameTopLeft};
-    const QPoint ClientPosition = Centre(Client);
-    if (AtLeast(ClientPosition) != ClientPosition)
-        return {AtLeast(ClientPosition), FrameTopLeft};
+        return {Centre(Client.grownBy(*Extents), 0), FrameTopLeft};
+    const QPoint ClientPosition = Centre(Client, std::numeric_limits<int>::min());
+    const QPoint OnScreen = Centre(Client, 0);
+    if (OnScreen != ClientPosition)
+        return {OnScreen, FrameTopLeft};
     return {ClientPosition, FrameCentre};
 }
 
@@ -356,63 +361,11 @@ void SetPositionHints(xcb_connection_t* C, xcb_window_t Window, QPoint Position,
                         XCB_ATOM_WM_SIZE_HINTS, 32, HintsLength, Hints.data());
 }
 
-// A title as ICCCM's legacy WM_NAME holds it, readable whatever the reader's locale: Latin-1
-// (STRING) where it has no other characters, else compound text, whose segments say their
-// character sets: ASCII and Latin-1, Cyrillic as ISO 8859-5, and UTF-8 for everything else.
-struct TLegacyText
-{
-    std::string Bytes;
-    bool Compound = false;
-};
-
-TLegacyText LegacyText(const QString& Title)
-{
-    enum TSet
-    {
-        Latin1,
-        Cyrillic,
-        Utf8,
-    };
-    static constexpr std::string_view Designation[] = {"\x1b-A", "\x1b-L", "\x1b%G"};
-    static constexpr std::string_view Utf8End = "\x1b%@";
-    TLegacyText Text;
-    TSet Right = Latin1; // the set of the bytes from 0xA0 on, Latin-1 at the start
-    bool InUtf8 = false;
-    for (const char32_t Code : Title.toStdU32String()) {
-        const bool Ascii = (Code >= 0x20 && Code < 0x7f) || Code == '\t' || Code == '\n';
-        const bool InLatin1 = Code >= 0xa0 && Code <= 0xff;
-        const bool InCyrillic =
-            Code >= 0x401 && Code <= 0x45f && Code != 0x40d && Code != 0x450 && Code != 0x45d;
-        const TSet Set = Ascii || InLatin1 ? Latin1 : InCyrillic ? Cyrillic : Utf8;
-        if (InUtf8 && Set != Utf8) {
-            Text.Bytes += Utf8End;
-            InUtf8 = false;
-        }
-        if (Set == Utf8) {
-            if (!InUtf8)
-                Text.Bytes += Designation[Utf8];
-            InUtf8 = true;
-            Text.Bytes += QString::fromUcs4(&Code, 1).toStdString();
-        } else if (Ascii) {
-            Text.Bytes += static_cast<char>(Code);
-        } else {
-            if (Right != Set)
-                Text.Bytes += Designation[Set];
-            Right = Set;
-            Text.Bytes += static_cast<char>(Set == Latin1 ? Code : Code - 0x360);
-        }
-        Text.Compound = Text.Compound || Set != Latin1;
-    }
-    if (InUtf8)
-        Text.Bytes += Utf8End;
-    return Text;
-}
-
 } // namespace
 
-namespace X11Window {
+namespace WindowSystem {
 
-bool Running()
+bool IsX11()
 {
     return Connection() != nullptr;
 }
@@ -436,11 +389,11 @@ QRect Screen()
     return C ? Geometry(C, Root(C)).value_or(QRect()) : QRect();
 }
 
-TMapping BeginCentredMapping(QWindow* Window, const QRect& Area)
+TCentredMapping::TCentredMapping(QWindow* Window, const QRect& Area) : FWindow(Window)
 {
     xcb_connection_t* C = Connection();
     if (!C)
-        return {};
+        return;
     const xcb_window_t W = Id(Window);
     // The window manager passes Qt's resize of the unmapped window on before it answers: the
     // size is the server's once it has, Qt's (rounded) until then.
@@ -449,15 +402,19 @@ TMapping BeginCentredMapping(QWindow* Window, const QRect& Area)
     const TPlacement Place = Centred(Answer.Client.value_or(Estimate), Answer.Extents, Area);
     Move(C, W, Place.Position);
     xcb_grab_server(C);
-    return {Place.Position, Place.Gravity, !Answer.Heard};
+    FPosition = Place.Position;
+    FGravity = Place.Gravity;
+    FUnheard = !Answer.Heard;
 }
 
-void EndCentredMapping(QWindow* Window, const TMapping& Mapping)
+// The size hints Qt has written as it mapped the window get the position and gravity, and the
+// server is let go.
+TCentredMapping::~TCentredMapping()
 {
     xcb_connection_t* C = Connection();
     if (!C)
         return;
-    SetPositionHints(C, Id(Window), Mapping.Position, static_cast<TGravity>(Mapping.Gravity));
+    SetPositionHints(C, Id(FWindow), FPosition, static_cast<TGravity>(FGravity));
     xcb_ungrab_server(C);
     xcb_flush(C);
 }
@@ -479,7 +436,7 @@ bool CentreFrame(QWindow* Window, const QRect& Area)
     return true;
 }
 
-std::optional<WindowSystem::TPlace> Place(const QWindow* Window)
+std::optional<TPlace> Place(const QWindow* Window)
 {
     xcb_connection_t* C = Connection();
     if (!C)
@@ -562,7 +519,7 @@ void SetLegacyName(QWindow* Window)
     xcb_connection_t* C = Connection();
     if (!C)
         return;
-    const TLegacyText Text = LegacyText(Window->title());
+    const WindowRules::TLegacyText Text = WindowRules::LegacyText(Window->title().toStdU32String());
     xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME,
                         Text.Compound ? Atom(C, TAtom::CompoundText) : xcb_atom_t{XCB_ATOM_STRING},
                         8, static_cast<std::uint32_t>(Text.Bytes.size()), Text.Bytes.data());
@@ -581,4 +538,4 @@ void SetEmptyName(QWindow* Window)
     xcb_flush(C);
 }
 
-} // namespace X11Window
+} // namespace WindowSystem
