@@ -328,9 +328,9 @@ TPlacement Centred(QSize Client, const std::optional<QMargins>& Extents, const Q
     if (Extents)
         return {Centre(Client.grownBy(*Extents), 0), FrameTopLeft};
     const QPoint ClientPosition = Centre(Client, std::numeric_limits<int>::min());
-    const QPoint OnScreen = Centre(Client, 0);
-    if (OnScreen != ClientPosition)
-        return {OnScreen, FrameTopLeft};
+    const QPoint Clamped = Centre(Client, 0);
+    if (Clamped != ClientPosition)
+        return {Clamped, FrameTopLeft};
     return {ClientPosition, FrameCentre};
 }
 
