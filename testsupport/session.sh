@@ -61,6 +61,16 @@ start_session_bus() {
     session_bus=$(head -n1 "$work/bus")
 }
 
+# A scratch session on its own 1280 x 1024 Xvfb, under the window manager $1 where one is given;
+# screen_width and screen_height hold the screen's size for the checks of where windows stand.
+new_screen_session() {
+    screen_width=1280
+    screen_height=1024
+    new_session
+    start_xvfb "${screen_width}x${screen_height}"
+    [ -z "${1:-}" ] || start_window_manager "$1"
+}
+
 # Starts the window manager WM on the display, sets wm_pid, and waits until it manages windows.
 # kwin and xfwm4 (its settings daemon) get a session bus of their own, ended with the session
 # (one that dbus-run-session starts outlives it when it is killed); i3 is given a configuration

@@ -8,13 +8,9 @@ set -euo pipefail
 nodnok=$1
 closewindow=$2
 wm=$3
-screen_width=1280
-screen_height=1024
 
 source "$(dirname "$0")/../../testsupport/session.sh"
-new_session
-start_xvfb "${screen_width}x${screen_height}"
-start_window_manager "$wm"
+new_screen_session "$wm"
 sleep 0.5 # the window manager done with its probe window (i3 holds the server meanwhile)
 kill -STOP "$wm_pid"
 start_program "$nodnok"

@@ -8,13 +8,9 @@ set -euo pipefail
 nodnok=$1
 wm=$2
 scale=$3
-screen_width=1280
-screen_height=1024
 
 source "$(dirname "$0")/../../testsupport/session.sh"
-new_session
-start_xvfb "${screen_width}x${screen_height}"
-start_window_manager "$wm"
+new_screen_session "$wm"
 start_program env QT_SCALE_FACTOR="$scale" "$nodnok"
 window=$(main_window)
 wait_for_frame "$window"

@@ -14,14 +14,9 @@ set -euo pipefail
 nodnok=$1
 closewindow=$2
 wm=${3:-}
-screen_width=1280
-screen_height=1024
 
 source "$(dirname "$0")/../../testsupport/session.sh"
-new_session
-start_xvfb "${screen_width}x${screen_height}"
-
-[ -z "$wm" ] || start_window_manager "$wm"
+new_screen_session "$wm"
 
 echo '* { background: red; }' >"$work/style.qss"
 # In the C locale, whose legacy window name must still read as the title in any locale.
