@@ -31,6 +31,15 @@ void KeepShapedGlyphs(const QTextDocument& Document, int From)
         Line.layout()->setCacheEnabled(Line.length() <= LongestShapedLine);
 }
 
+// Inserts Text in place of At's selection (at its position where it has none); the new lines
+// keep their shaped glyphs as above.
+void InsertKeepingGlyphs(QTextCursor& At, const QString& Text)
+{
+    const int From = At.selectionStart();
+    At.insertText(Text);
+    KeepShapedGlyphs(*At.document(), From);
+}
+
 } // namespace
 
 TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
@@ -72,9 +81,7 @@ void TMemoEdit::TMemoLines::AddLine(std::string_view S)
     }
     QTextCursor End(FEdit.document());
     End.movePosition(QTextCursor::End);
-    const int From = End.position();
-    End.insertText(Line + QLatin1Char('\n'));
-    KeepShapedGlyphs(*FEdit.document(), From);
+    InsertKeepingGlyphs(End, Line + QLatin1Char('\n'));
 }
 
 // While the lines change, the scroll bar passes through other sizes and is not drawn.
@@ -101,9 +108,7 @@ void TMemoEdit::TMemoLines::EndUpdate()
             Edit.select(QTextCursor::Document);
         else
             Edit.movePosition(QTextCursor::End);
-        const int From = Edit.selectionStart();
-        Edit.insertText(FHeldBack);
-        KeepShapedGlyphs(*FEdit.document(), From);
+        InsertKeepingGlyphs(Edit, FHeldBack);
         FHeldBack.clear();
     }
     LayOut(*FEdit.document());
