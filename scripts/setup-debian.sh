@@ -53,7 +53,7 @@ test=(
 fuzz=(
     g++ cmake make       # the build (g++ brings the C++ library clang compiles against)
     clang                # the fuzz preset's compiler
-    libclang-rt-14-dev   # libFuzzer and the sanitizers' run-time
+    libclang-rt-dev      # libFuzzer and the sanitizers' run-time (the release's clang)
 )
 windows=(
     cmake make                 # the build
