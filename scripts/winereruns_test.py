@@ -86,11 +86,14 @@ class Reruns(unittest.TestCase):
             ["window_win32_96dpi_openbox", "installer_silent_install_and_uninstall"]))
 
     def test_the_expression_matches_exactly_the_names(self):
+        quoted = 'Cases/OkCommandTest.Appends/"12" "18" option 0'
         expression = re.compile(
-            winereruns.ctest_expression(["A.B/1", "window_win32_192dpi_none"]))
+            winereruns.ctest_expression(["A.B/1", "window_win32_192dpi_none", quoted]))
         for name, expected in [("A.B/1", True), ("window_win32_192dpi_none", True),
-                               ("AxB/1", False), ("A.B/10", False),
-                               ("window_win32_192dpi_none_x", False), ("window_win32_96dpi_none", False)]:
+                               (quoted, True), ("AxB/1", False), ("A.B/10", False),
+                               ('Cases/OkCommandTest.Appends/"12" "18" option 1', False),
+                               ("window_win32_192dpi_none_x", False),
+                               ("window_win32_96dpi_none", False)]:
             with self.subTest(name):
                 self.assertEqual(bool(expression.search(name)), expected)
 
