@@ -40,7 +40,7 @@ wine_prefix_make() {
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
         </dev/null >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/.made"
+    wine --version >"$WINEPREFIX/.made"
 }
 
 # The prefix's screen at $1 dots per inch. Wine 10 fixes the monitor's resolution, which windows
@@ -70,6 +70,12 @@ wine_prefix_copy() {
         sh {} +
 }
 
+# Whether the prefix $1 was made, and by the Wine installed now (.made holds its version). A newer
+# Wine would update an older prefix in place, writing into the files that its copies share.
+wine_prefix_is_made() {
+    [ "$(cat "$1/.made" 2>/dev/null)" = "$(wine --version)" ]
+}
+
 # Makes the made prefix of the build folder (at $1 dots per inch when given) unless it is there.
 # Each is made by one process at a time; the others wait for it.
 wine_prefix_make_once() {
@@ -77,7 +83,7 @@ wine_prefix_make_once() {
     mkdir -p "$wine_build"
     (
         flock 9
-        [ ! -f "$wine_made/.made" ] || exit 0
+        ! wine_prefix_is_made "$wine_made" || exit 0
         WINEPREFIX=$wine_made
         if [ -z "${1:-}" ]; then
             wine_prefix_make 9>&-
@@ -86,7 +92,7 @@ wine_prefix_make_once() {
             wine_prefix_copy "$(wine_made_path)" "$WINEPREFIX"
             rm "$WINEPREFIX/.made"
             wine_prefix_set_dpi "$1" 9>&-
-            touch "$WINEPREFIX/.made"
+            wine --version >"$WINEPREFIX/.made"
         fi
     ) 9>"$wine_made.lock"
 }
@@ -109,7 +115,7 @@ wine_prefix_start() {
     mkdir -p "$(dirname "$WINEPREFIX")"
     (
         flock 9
-        [ -f "$WINEPREFIX/.made" ] || wine_prefix_fresh 9>&-
+        wine_prefix_is_made "$WINEPREFIX" || wine_prefix_fresh 9>&-
         if wineserver "$wine_persistence" </dev/null >/dev/null 2>&1 9>&-; then
             wine wineboot </dev/null >/dev/null 2>&1 9>&-
         fi
