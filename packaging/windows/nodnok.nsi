@@ -115,11 +115,24 @@ Section
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
+; The uninstall runs in a copy in the temporary folder, which uninstall.exe starts before it ends;
+; until it has ended it holds its own file open, and on a busy system the copy comes to delete
+; that file first. The copy tries again for up to ten seconds. Run in place ("_?=", as the other
+; width's installer runs it), it cannot delete itself: that installer does.
 Section "Uninstall"
     Delete "$SMPROGRAMS\${TITLE}.lnk"
     Delete "$INSTDIR\nodnok.exe"
     Delete "$INSTDIR\LICENSE.txt"
-    Delete "$INSTDIR\uninstall.exe"
+    ${If} $EXEDIR != $INSTDIR
+        ${For} $0 1 100
+            ClearErrors
+            Delete "$INSTDIR\uninstall.exe"
+            ${IfNot} ${Errors}
+                ${Break}
+            ${EndIf}
+            Sleep 100
+        ${Next}
+    ${EndIf}
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
