@@ -30,8 +30,9 @@ wine_made_path() {
 
 # The first boot, the fonts Wine ships (without them every face falls back to one with another
 # text height) and no crash dialog, which would wait for a click that never comes. The server
-# that the boot started is waited for: it writes the registry out as it ends, and a session keeps
-# the screen's resolution it started with (below).
+# that the boot started is then ended (at once, rather than waited for: it writes the registry
+# out as it ends), as is the session it holds, which keeps the screen's resolution it started
+# with (below).
 wine_prefix_make() {
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
@@ -39,7 +40,7 @@ wine_prefix_make() {
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
         </dev/null >/dev/null 2>&1
-    wineserver -w
+    wineserver -k 2>/dev/null || true
     wine --version >"$WINEPREFIX/.made"
 }
 
@@ -49,7 +50,7 @@ wine_prefix_make() {
 wine_prefix_set_dpi() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
         </dev/null >/dev/null 2>&1
-    wineserver -w
+    wineserver -k 2>/dev/null || true
 }
 
 # Copies the prefix $1 to $2: the files that Wine installs and no program writes (its programs,
