@@ -38,7 +38,8 @@ TEST(TitleLowerCaseTest, EveryCodePointAsQtLowersIt)
         const QChar::UnicodeVersion Since = QChar::unicodeVersion(Code);
         // Left out: what is not a character of both; the path's separators and full stop, which
         // end the name; İ, whose lower case Qt gives only as a string of two characters (i and
-        // a combining dot), where the simple mapping is i alone.
+        // a combining dot, QString::toLower), leaving it as it is in QChar::toLower, where the
+        // simple mapping is i alone (a row of the window rules' own test).
         if (Since == QChar::Unicode_Unassigned || Since > SharedVersion() ||
             (Code >= 0xD800 && Code <= 0xDFFF) || Code == '/' || Code == '\\' || Code == '.' ||
             Code == 0x130)
