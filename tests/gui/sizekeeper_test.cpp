@@ -156,6 +156,16 @@ private slots:
     void PutsTheWindowBackWhereItWas();
 };
 
+namespace {
+
+// Waits until Condition holds, five seconds at most: the check that follows says which.
+template <class TCondition> void WaitFor(TCondition Condition)
+{
+    static_cast<void>(QTest::qWaitFor(Condition, 5000));
+}
+
+} // namespace
+
 void SizeKeeperTest::initTestCase()
 {
     Wm = std::make_unique<TTestWindowManager>();
@@ -179,16 +189,19 @@ void SizeKeeperTest::PutsTheWindowBackWhereItWas()
     QWidget* Window = WindowOf(*W);
     const auto Id = static_cast<xcb_window_t>(Window->winId());
     // Moved by the window manager, as by a user: the window learns its place there.
-    QTRY_VERIFY(Wm->ClientArea(Id).isValid());
+    WaitFor([&] { return Wm->ClientArea(Id).isValid(); });
+    QVERIFY(Wm->ClientArea(Id).isValid());
     const QRect Place = Wm->ClientArea(Id).translated(40, 30);
     Wm->Place(Id, Place);
-    QTRY_COMPARE(Window->geometry(), Place);
+    WaitFor([&] { return Window->geometry() == Place; });
+    QCOMPARE(Window->geometry(), Place);
     QTest::qWait(100);
     QCOMPARE(Wm->ClientArea(Id), Place);
 
     Wm->TwoSteps = twoSteps;
     Wm->Place(Id, QRect(0, 0, Place.width() + 300, Place.height() + 200));
-    QTRY_COMPARE(Wm->ClientArea(Id), Place);
+    WaitFor([&] { return Wm->ClientArea(Id) == Place; });
+    QCOMPARE(Wm->ClientArea(Id), Place);
     QVERIFY(!Wm->TwoSteps); // the first step was taken
     QTest::qWait(100);
     QCOMPARE(Wm->ClientArea(Id), Place);
