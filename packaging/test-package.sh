@@ -60,7 +60,7 @@ root=$work/root
 dpkg-deb --extract "$deb" "$root"
 desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-desktop-file-validate "$desktop"
+"$(dirname "$0")/validate-desktop.sh" "$desktop"
 appstreamcli validate --no-net "$metainfo"
 appstreamcli validate-tree --no-net "$root"
 newest_release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
