@@ -1,36 +1,56 @@
 #include "steadycursor.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QStyleHints>
 
 namespace {
 
-// Holds back the blink timer of a line edit's text control while the edit's text is long. The
-// control shows the cursor whenever the edit takes the focus or a key, and only its timer hides
-// it, so the cursor stays shown.
-class TBlinkStopper : public QObject
+// While the edit has the focus and holds a long text, the application's cursor flash time is
+// zero: a line edit then draws its cursor steadily, and it takes a change of the flash time at
+// once. The former flash time is given back when the focus or the long text goes.
+class TSteadyCursor : public QObject
 {
 public:
-    explicit TBlinkStopper(QLineEdit& Edit) : QObject(&Edit), FEdit(Edit) {}
+    explicit TSteadyCursor(QLineEdit& Edit) : QObject(&Edit), FEdit(Edit)
+    {
+        Edit.installEventFilter(this);
+        connect(&Edit, &QLineEdit::textChanged, this, [this] { Hold(FEdit.hasFocus()); });
+    }
+    ~TSteadyCursor() override { Hold(false); }
 
 protected:
+    // Before the edit takes or loses the focus, so that its cursor starts or stops blinking
+    // with the flash time it is meant to have.
     bool eventFilter(QObject*, QEvent* Event) override
     {
-        return Event->type() == QEvent::Timer && FEdit.text().size() > LongestBlinkingText;
+        if (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut)
+            Hold(Event->type() == QEvent::FocusIn);
+        return false;
     }
 
 private:
+    void Hold(bool Focused)
+    {
+        const bool Steady = Focused && FEdit.text().size() > LongestBlinkingText;
+        if (Steady == FHeld)
+            return;
+        QStyleHints& Hints = *QGuiApplication::styleHints();
+        if (Steady)
+            FFlashTime = Hints.cursorFlashTime();
+        Hints.setCursorFlashTime(Steady ? 0 : FFlashTime);
+        FHeld = Steady;
+    }
+
     QLineEdit& FEdit;
+    bool FHeld = false;
+    int FFlashTime = 0; // the flash time before the cursor was held steady
 };
 
 } // namespace
 
 void KeepCursorSteadyWhileLong(QLineEdit& Edit)
 {
-    auto* Stopper = new TBlinkStopper(Edit);
-    // The text control is the edit's own child object that its cursor timer runs on.
-    for (QObject* Child : Edit.children()) {
-        if (Child->inherits("QWidgetLineControl"))
-            Child->installEventFilter(Stopper);
-    }
+    new TSteadyCursor(Edit);
 }
