@@ -68,16 +68,19 @@ protected:
     }
 };
 
-// Pastes Text into the first field as a user would, with "18" in the second; clicks Ok and
-// draws the window; then selects the whole list and copies it. Prints the times of both steps
-// and fails when the copied text is not the lines exactly.
+// Pastes Text into the first field as a user would and draws the window; with "18" in the
+// second field, clicks Ok and draws the window; then selects the whole list and copies it.
+// Prints the times of the three steps and fails when the copied text is not the lines exactly.
 int TimeHugeLine(TForm1& Window, const QString& Text)
 {
     QLineEdit& Field = *WidgetOf(*Window.L1);
     QGuiApplication::clipboard()->setText(Text);
     Field.setFocus();
     Field.selectAll();
+    const Clock::time_point PasteStart = Clock::now();
     QTest::keyClick(&Field, Qt::Key_V, Qt::ControlModifier);
+    WindowOf(Window)->repaint();
+    const Clock::duration Pasting = Clock::now() - PasteStart;
     if (Field.text() != Text)
         return std::fprintf(stderr, "the paste did not give the field the text\n"), 1;
     const Clock::time_point Start = PressOk(Window, Text, "18");
@@ -89,9 +92,10 @@ int TimeHugeLine(TForm1& Window, const QString& Text)
     QTest::keyClick(&List, Qt::Key_C, Qt::ControlModifier);
     const QString Copied = QGuiApplication::clipboard()->text();
     const Clock::time_point CopiedAt = Clock::now();
-    std::printf("%lld characters: lines shown after %lld ms, copied back in %lld ms\n",
-                static_cast<long long>(Text.size()), Milliseconds(Shown - Start),
-                Milliseconds(CopiedAt - Shown));
+    std::printf("%lld characters: pasted in %lld ms, lines shown after %lld ms, copied back in "
+                "%lld ms\n",
+                static_cast<long long>(Text.size()), Milliseconds(Pasting),
+                Milliseconds(Shown - Start), Milliseconds(CopiedAt - Shown));
     if (Copied != Text + " = 2^2 3^1 \n18 = 2^1 3^2 \n")
         return std::fprintf(stderr, "the list copied is not its lines\n"), 1;
     return 0;
