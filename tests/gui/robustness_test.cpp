@@ -1,11 +1,13 @@
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTextCursor>
 
 // Huge pasted texts and a long run of commands leave the window usable and its memory flat.
@@ -17,6 +19,7 @@ private slots:
     void HugeValidTextGivesItsLine_data();
     void HugeValidTextGivesItsLine();
     void HugeInvalidTextGivesAUsableBox();
+    void ALongTextHoldsTheCursorSteadyOnlyWhileFocused();
     void ManyCommandsKeepOnlyTheLastLinesAndFlatMemory();
 };
 
@@ -112,6 +115,31 @@ void RobustnessTest::HugeInvalidTextGivesAUsableBox()
     QVERIFY(!Seen.VisibleAfterClose);
     QVERIFY(WidgetOf(*W->Memo1)->toPlainText().isEmpty());
     ExpectTheWindowStillWorks(*W);
+}
+
+// A field's cursor does not blink while the field has the focus and a text of megabytes (each
+// blink would lay the whole text out again); every other cursor keeps the flash time it had,
+// once the focus or the long text has gone.
+void RobustnessTest::ALongTextHoldsTheCursorSteadyOnlyWhileFocused()
+{
+    QStyleHints& Hints = *QGuiApplication::styleHints();
+    const int FlashTime = Hints.cursorFlashTime();
+    QVERIFY(FlashTime > 0);
+    QLineEdit* Field = WidgetOf(*W->L1);
+    Paste(Field, QString(Million, '7'));
+    QCOMPARE(Hints.cursorFlashTime(), 0);
+    QTest::keyClick(Field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(*W->L2));
+    QCOMPARE(Hints.cursorFlashTime(), FlashTime);
+    QTest::keyClick(WidgetOf(*W->L2), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), Field);
+    QCOMPARE(Hints.cursorFlashTime(), 0);
+    Field->setText("12");
+    QCOMPARE(Hints.cursorFlashTime(), FlashTime);
+    Paste(Field, QString(Million, '7'));
+    QCOMPARE(Hints.cursorFlashTime(), 0);
+    W.reset();
+    QCOMPARE(Hints.cursorFlashTime(), FlashTime);
 }
 
 // Valid, invalid and empty fields in turn; the list holds only the last command's lines.
