@@ -18,7 +18,7 @@ std::unique_ptr<TForm1> ShowFreshWindow()
     auto Window = std::make_unique<TForm1>();
     QWidget* Shown = WindowOf(*Window);
     Shown->show();
-    QApplication::setActiveWindow(Shown);
+    Shown->activateWindow();
     if (!QTest::qWaitForWindowActive(Shown))
         qFatal("the main window did not become active");
     return Window;

@@ -85,7 +85,9 @@ void ErrorBoxTest::KeepsTheLinesAndGivesTheFocusBack()
     const TBoxSeen Seen = PressOkAndReadTheBox(*W);
     QCOMPARE(Seen.Text, QStringLiteral("'abc' is not a valid integer value."));
     QCOMPARE(WidgetOf(*W->Memo1)->toPlainText(), QStringLiteral("12 = 2^2 3^1 \n"));
-    QTRY_COMPARE(QApplication::activeWindow(), WindowOf(*W));
+    static_cast<void>(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == WindowOf(*W); }));
+    QCOMPARE(QApplication::activeWindow(), WindowOf(*W));
     QCOMPARE(QApplication::focusWidget(), WidgetOf(*W->Button1));
 
     WidgetOf(*W->L2)->selectAll();
