@@ -113,9 +113,15 @@ zcat "$root/usr/share/man/man1/nodnok.1.gz" | grep -q "^\.TH NODNOK 1 [0-9-]* \"
     fail "the manual page is not of nodnok $version"
 echo "changelog and manual page of $version"
 
-# Tags explained in packaging/README.md.
+# Tags explained in packaging/README.md. Without a homepage the lintian that validates the
+# metadata itself (Debian 13's) fails it for that alone, as the validation above found.
+suppressed=binary-has-unneeded-section
+if [ -z "$homepage" ] &&
+    lintian-explain-tags --list-tags | grep -x appstream-metadata-validation-failed >/dev/null; then
+    suppressed+=,appstream-metadata-validation-failed
+fi
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
-    --suppress-tags binary-has-unneeded-section "$deb" ||
+    --suppress-tags "$suppressed" "$deb" ||
     fail "lintian found the tags above"
 echo "lintian clean"
 

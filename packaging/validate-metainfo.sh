@@ -16,12 +16,12 @@ homepage=${2:-}
 status=0
 report=$(appstreamcli "$command" --no-net "$path" 2>&1) || status=$?
 echo "$report"
-if grep -Eq '^[EWIP]: .*-deprecated' <<<"$report"; then
+if grep -Eq '^[[:space:]]*[EWIP]: .*-deprecated' <<<"$report"; then
     echo "FAIL: deprecated metadata" >&2
     exit 1
 fi
 [ "$status" -ne 0 ] || exit 0
 [ -z "$homepage" ] || exit "$status"
-failing=$(grep -E '^[EW]: ' <<<"$report" || true)
+failing=$(grep -E '^[[:space:]]*[EW]: ' <<<"$report" || true)
 [ -n "$failing" ] && ! grep -qv ': url-homepage-missing$' <<<"$failing" || exit "$status"
 echo "accepted: no homepage was given, and the metadata names none"
