@@ -133,6 +133,10 @@ void ErrorBoxTest::ShowsTheWholeMessage()
     const TBoxSeen Seen = PressOkAndReadTheBox(*W);
     QCOMPARE(Seen.Text, Message);
     QCOMPARE(Seen.Shown, Message);
+    // The view, which wraps anywhere, stands where the box's own label was, and no label shows
+    // the text. Qt has no public way to that label: a Qt whose box is built otherwise fails here.
+    QVERIFY2(Seen.ViewInLayout, "the message view is not in the box: its own label was not found");
+    QCOMPARE(Seen.LabelTexts, QStringList());
     QCOMPARE(Seen.ScrollRange, 0);
     QVERIFY2(Seen.SpaceUnderText >= 0 && Seen.SpaceUnderText < Seen.LastLineHeight / 2,
              qPrintable(QString("%1 pixels under the text").arg(Seen.SpaceUnderText)));
