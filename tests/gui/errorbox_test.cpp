@@ -89,7 +89,9 @@ void ErrorBoxTest::KeepsTheLinesAndGivesTheFocusBack()
     const TBoxSeen Seen = PressOkAndReadTheBox(*W);
     QCOMPARE(Seen.Text, QStringLiteral("'abc' is not a valid integer value."));
     QCOMPARE(WidgetOf(*W->Memo1)->toPlainText(), QStringLiteral("12 = 2^2 3^1 \n"));
-    QTRY_COMPARE(QApplication::activeWindow(), WindowOf(*W));
+    static_cast<void>(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == WindowOf(*W); }));
+    QCOMPARE(QApplication::activeWindow(), WindowOf(*W));
     QCOMPARE(QApplication::focusWidget(), WidgetOf(*W->Button1));
 
     WidgetOf(*W->L2)->selectAll();
@@ -129,7 +131,9 @@ void ErrorBoxTest::GivesTheFocusBackToOkWhereverItWentMeanwhile()
     else
         QTest::keyClick(Ok, Qt::Key(key));
     QCOMPARE(WindowFocusMeanwhile, Meanwhile);
-    QTRY_COMPARE(QApplication::activeWindow(), WindowOf(*W));
+    static_cast<void>(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == WindowOf(*W); }));
+    QCOMPARE(QApplication::activeWindow(), WindowOf(*W));
     QCOMPARE(QApplication::focusWidget(), Ok);
 }
 
@@ -188,6 +192,10 @@ void ErrorBoxTest::ShowsTheWholeMessage()
     const TBoxSeen Seen = PressOkAndReadTheBox(*W);
     QCOMPARE(Seen.Text, Message);
     QCOMPARE(Seen.Shown, Message);
+    // The view, which wraps anywhere, stands where the box's own label was, and no label shows
+    // the text. Qt has no public way to that label: a Qt whose box is built otherwise fails here.
+    QVERIFY2(Seen.ViewInLayout, "the message view is not in the box: its own label was not found");
+    QCOMPARE(Seen.LabelTexts, QStringList());
     QCOMPARE(Seen.ScrollRange, 0);
     QVERIFY2(Seen.SpaceUnderText >= 0 && Seen.SpaceUnderText < Seen.LastLineHeight / 2,
              qPrintable(QString("%1 pixels under the text").arg(Seen.SpaceUnderText)));
