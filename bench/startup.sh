@@ -14,6 +14,8 @@
 #              REFERENCE   the window it is compared with (default BUILD_DIR/bench/label_window)
 #              BEFORE      other builds of the program to measure in the same run, separated
 #                          by colons (optional); their rows are "before 1", "before 2"...
+#              OTHERS      other programs to measure in the same run, separated by colons
+#                          (optional); their rows are named by their files
 #              RUNS        runs of each (default 15)
 #              CPU         the core the programs run on (default 13, when the machine has it);
 #                          Xvfb runs on the core before it
@@ -27,6 +29,9 @@ programs=("${PROGRAM:-$build/app/nodnok}")
 before=()
 [ -z "${BEFORE:-}" ] || IFS=: read -ra before <<<"$BEFORE"
 programs+=("${before[@]}")
+others=()
+[ -z "${OTHERS:-}" ] || IFS=: read -ra others <<<"$OTHERS"
+programs+=("${others[@]}")
 programs+=("${REFERENCE:-$build/bench/label_window}")
 runs=${RUNS:-15}
 cpu=${CPU:-13}
@@ -121,7 +126,7 @@ for bus in "${buses[@]}"; do
         read -r kb kb_min kb_max < <(stats "$work/runs-$bus-$k.txt" 2 1)
         read -r ratio ratio_q1 ratio_q3 < <(paired "$k" "$bus")
         label=$(basename "${programs[$k]}")
-        [ "$k" -eq 0 ] || [ "$k" -eq "$reference" ] || label="before $k"
+        [ "$k" -eq 0 ] || [ "$k" -gt "${#before[@]}" ] || label="before $k"
         awk -v l="$label" -v b="$bus" -v m="$ms" -v m0="$ms_min" -v m1="$ms_max" -v k="$kb" \
             -v k0="$kb_min" -v k1="$kb_max" -v rm="$reference_ms" -v rk="$reference_kb" \
             -v p="$ratio" -v p0="$ratio_q1" -v p1="$ratio_q3" 'BEGIN {

@@ -29,12 +29,6 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = math ] || fail "section is $(field Section)"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer is $(field Maintainer)"
 [ "$(field Homepage)" = "$homepage" ] || fail "homepage is '$(field Homepage)', not '$homepage'"
-depends=$(field Depends)
-echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-    [[ ", $depends" == *", $library (>= "* ]] || fail "Depends has no versioned $library"
-done
-[[ ", $depends," == *", libxcb1"[,\ ]* ]] || fail "Depends has no libxcb1"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 
 expected=$(LC_ALL=C sort -k3 <<EOF
@@ -58,11 +52,54 @@ echo "files, owners and modes as expected"
 
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
+# Depends names the package of every library the program links, as this release names it (the
+# library file's owner in dpkg's database); those of Qt, the C and the C++ library with a least
+# version.
+depends=$(field Depends)
+echo "Depends: $depends"
+depends_on() { # PACKAGE [versioned]
+    if [ "${2:-}" = versioned ]; then
+        [[ ", $depends" == *", $1 (>= "* ]]
+    else
+        [[ ", $depends," == *", $1"[,\ ]* ]]
+    fi
+}
+# The package holding the library file PATH; dpkg's database may list it with or without the
+# /usr of a merged /usr, and lists diversions besides.
+library_package() {
+    local candidate package
+    for candidate in "$1" "/usr${1#/usr}" "${1#/usr}"; do
+        package=$(dpkg-query -S "$candidate" 2>/dev/null | grep -v '^diversion ' |
+            sed -n '1{s/: \/.*//;s/:.*//;p}') || true
+        [ -z "$package" ] || { echo "$package"; return 0; }
+    done
+    return 1
+}
+linked=$(objdump -p "$root/usr/bin/nodnok" | awk '$1 == "NEEDED" { print $2 }')
+grep -qx 'libQt6Widgets\.so\.6' <<<"$linked" || fail "the program does not link Qt Widgets: $linked"
+locations=$(ldd "$root/usr/bin/nodnok")
+packages=""
+for soname in $linked; do
+    path=$(awk -v soname="$soname" '$1 == soname && $2 == "=>" { print $3 }
+        $2 != "=>" { n = split($1, part, "/"); if (n > 1 && part[n] == soname) print $1 }' \
+        <<<"$locations")
+    [ -n "$path" ] || fail "$soname is not found: $locations"
+    package=$(library_package "$path") || fail "no package holds $path"
+    case $soname in
+    libQt6* | libc.so.* | libstdc++.so.*)
+        depends_on "$package" versioned || fail "Depends has no $package (>= …), for $soname"
+        ;;
+    *) depends_on "$package" || fail "Depends has no $package, for $soname" ;;
+    esac
+    packages+=" $package ($soname)"
+done
+echo "Depends names the packages of the libraries linked:$packages"
+
 desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-desktop-file-validate "$desktop"
-appstreamcli validate --no-net "$metainfo"
-appstreamcli validate-tree --no-net "$root"
+"$(dirname "$0")/validate-desktop.sh" "$desktop"
+"$(dirname "$0")/validate-metainfo.sh" "$metainfo" "$homepage"
+"$(dirname "$0")/validate-metainfo.sh" --tree "$root" "$homepage"
 newest_release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [ "$newest_release" = "$version" ] || fail "newest release in the metainfo is $newest_release"
 if [ -z "$homepage" ]; then
@@ -76,9 +113,15 @@ zcat "$root/usr/share/man/man1/nodnok.1.gz" | grep -q "^\.TH NODNOK 1 [0-9-]* \"
     fail "the manual page is not of nodnok $version"
 echo "changelog and manual page of $version"
 
-# Tags explained in packaging/README.md.
+# Tags explained in packaging/README.md. Without a homepage the lintian that validates the
+# metadata itself (Debian 13's) fails it for that alone, as the validation above found.
+suppressed=binary-has-unneeded-section
+if [ -z "$homepage" ] &&
+    lintian-explain-tags --list-tags | grep -x appstream-metadata-validation-failed >/dev/null; then
+    suppressed+=,appstream-metadata-validation-failed
+fi
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
-    --suppress-tags binary-has-unneeded-section "$deb" ||
+    --suppress-tags "$suppressed" "$deb" ||
     fail "lintian found the tags above"
 echo "lintian clean"
 

@@ -63,11 +63,86 @@ TEST(WindowRulesTest, TitleComesFromTheProgramFile)
         {R"(C:\Program Files\nodnok\NODNOK.EXE)", "Nodnok"},
         {R"(C:\dir.d\Prog)", "Prog"},
         {"/opt/dir.d/NODNOK", "Nodnok"},
-        {"/opt/ПРОГРАММА.exe", "ПРОГРАММА"},
-        {"/opt/AB-ÄB_1.bin", "Ab-Äb_1"},
+        {"/opt/ПРОГРАММА.exe", "Программа"},
+        {"/opt/Калькулятор НОД", "Калькулятор нод"},
+        {"/opt/AB-ÄB_1.bin", "Ab-äb_1"},
     };
     for (const auto& [Path, Title] : Cases)
         EXPECT_EQ(TitleFromProgramFile(Path), Title) << Path;
+}
+
+// Every letter after the first that has a lower case takes it, by Unicode's simple mapping
+// (one character for one, whatever the locale); the first character stays as it is.
+TEST(WindowRulesTest, TheTitleIsInLowerCaseAfterItsFirstCharacter)
+{
+    const TTextCase Cases[] = {
+        // Cyrillic: the basic letters, Ё to Џ, the pairs of the extended block, palochka.
+        {"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "Абвгдежзийклмнопрстуфхцчшщъыьэюя"},
+        {"XЀЁЂЃЄЅІЇЈЉЊЋЌЍЎЏ", "Xѐёђѓєѕіїјљњћќѝўџ"},
+        {"XѠѢҊҌӀӁӐ", "Xѡѣҋҍӏӂӑ"},
+        // Latin-1: À to Þ less ×, and the letters that have no upper case of their own there.
+        {"XÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞ", "Xàáâãäåæçèéêëìíîïðñòóôõö×øùúûüýþ"},
+        {"Xßÿµ", "Xßÿµ"},
+        // Latin Extended: pairs, Ÿ outside its block, a title-case letter, a longer lower case.
+        {"XĀĲŸǅǄȺ", "Xāĳÿǆǆⱥ"},
+        // Greek: Σ as σ (the final form is not a simple mapping), tonos, the symbol ϴ.
+        {"ΑΒΓΔΣΩ", "Αβγδσω"},
+        {"XΆΈΏϴϷ", "Xάέώθϸ"},
+        {"Xαβγς", "Xαβγς"},
+        // Lower cases of another length in UTF-8: İ as i, the Kelvin and ohm signs, ẞ.
+        {"Xİ\u212A\u2126ẞ", "Xikωß"},
+        // Georgian, Deseret, the full-width Latin letters.
+        {"XႠᲐ\U00010400Ａ", "Xⴀა\U00010428ａ"},
+        // No lower case: digits, CJK, punctuation, symbols, lower-case letters.
+        {"X0123456789中文 -_~€", "X0123456789中文 -_~€"},
+        // The first character is kept, whatever it is.
+        {"ÄB", "Äb"},
+        {"ΣΣ", "Σσ"},
+        {"\U00010400\U00010400", "\U00010400\U00010428"},
+    };
+    for (const auto& [Name, Title] : Cases)
+        EXPECT_EQ(TitleFromProgramFile("/opt/" + Name + ".exe"), Title) << Name;
+}
+
+// A byte that starts no well-formed UTF-8 character is kept as it is, as one character: a lone
+// continuation byte, an overlong form, a surrogate, a code beyond U+10FFFF, a cut sequence.
+TEST(WindowRulesTest, BytesOfNoCharacterAreKeptInTheTitle)
+{
+    const TTextCase Cases[] = {
+        {"A\xff"
+         "B",
+         "A\xff"
+         "b"},
+        {"A\x80"
+         "B",
+         "A\x80"
+         "b"},
+        {"A\xc0\x81"
+         "B",
+         "A\xc0\x81"
+         "b"},
+        {"A\xe0\x80\x81"
+         "B",
+         "A\xe0\x80\x81"
+         "b"},
+        {"A\xed\xa0\x80"
+         "B",
+         "A\xed\xa0\x80"
+         "b"},
+        {"A\xf4\x90\x80\x80"
+         "B",
+         "A\xf4\x90\x80\x80"
+         "b"},
+        {"A\xf8\x88\x80\x80\x80"
+         "B",
+         "A\xf8\x88\x80\x80\x80"
+         "b"},
+        {"AЖ\xd0", "Aж\xd0"},
+        {"\xd0Ж", "\xd0ж"},
+        {"\xd0\xd0\x96", "\xd0ж"},
+    };
+    for (const auto& [Name, Title] : Cases)
+        EXPECT_EQ(TitleFromProgramFile("/opt/" + Name), Title) << Name;
 }
 
 TEST(WindowRulesTest, TheClipboardTextFramesCaptionTextAndButton)

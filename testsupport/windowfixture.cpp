@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,7 +20,7 @@ std::unique_ptr<TForm1> ShowFreshWindow()
     auto Window = std::make_unique<TForm1>();
     QWidget* Shown = WindowOf(*Window);
     Shown->show();
-    QApplication::setActiveWindow(Shown);
+    Shown->activateWindow();
     if (!QTest::qWaitForWindowActive(Shown))
         qFatal("the main window did not become active");
     return Window;
@@ -130,6 +132,11 @@ TBoxSeen Read(QMessageBox& Box)
         const QRect LastLine = View->cursorRect(End);
         Seen.SpaceUnderText = View->viewport()->height() - 1 - LastLine.bottom();
         Seen.LastLineHeight = LastLine.height();
+        Seen.ViewInLayout = View->isVisibleTo(&Box) && Box.layout()->indexOf(View) >= 0;
+    }
+    for (const QLabel* Label : Box.findChildren<QLabel*>()) {
+        if (Label->isVisibleTo(&Box) && !Label->text().isEmpty())
+            Seen.LabelTexts << Label->text();
     }
     return Seen;
 }

@@ -69,6 +69,9 @@ struct TBoxSeen
     bool TextSelectable = false;
     bool ScrollBarVisible = false;
     int ScrollRange = -1;
+    // Whether the message view stands in the box's layout, and the texts of the labels shown.
+    bool ViewInLayout = false;
+    QStringList LabelTexts;
     // Pixels of the message view below its last line of text, and that line's height.
     int SpaceUnderText = -1;
     int LastLineHeight = 0;

@@ -63,6 +63,17 @@ int LaidOutHeight(const QPlainTextEdit& View)
     return static_cast<int>(std::ceil(Height));
 }
 
+// The box's own label of its text. Qt gives no way to it: it is the box's child that shows the
+// box's text (the error box's tests fail where a Qt builds its box otherwise).
+QLabel* TextLabel(const QMessageBox& Box)
+{
+    for (QLabel* Label : Box.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (Label->text() == Box.text())
+            return Label;
+    }
+    return nullptr;
+}
+
 int WidestLine(const QString& Text, const QFontMetrics& Metrics)
 {
     int Widest = 0;
@@ -83,7 +94,7 @@ TExceptionBox::TExceptionBox(const std::string& Caption, const std::string& Mess
     setText(FText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The view takes the place of the box's own label, which cannot wrap a long word.
-    auto* Label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QLabel* Label = TextLabel(*this);
     if (!Label)
         return;
     const std::unique_ptr<QLayoutItem> LabelItem(layout()->replaceWidget(Label, FView));

@@ -2,17 +2,16 @@
 
 #include "detail/form.h"
 #include "detail/label.h"
-#include "detail/steadycursor.h"
 
 #include <limits>
 
 TLabeledLineEdit::TLabeledLineEdit(TForm& Owner, const TBounds& Bounds, const std::string& Caption)
     : QLineEdit((TFormFontScope(Owner.Impl().Window), &Owner.Impl().Window)),
-      FEditLabel(NewCaptionLabel(Owner.Impl().Window, QString::fromStdString(Caption)))
+      FEditLabel(NewCaptionLabel(Owner.Impl().Window, QString::fromStdString(Caption))),
+      FSteadyCursor(*this)
 {
     setAccessibleName(FEditLabel->text());
     setMaxLength(std::numeric_limits<int>::max());
-    KeepCursorSteadyWhileLong(*this);
     FEditLabel->setBuddy(this);
     setGeometry(ScaledGeometry(Owner, Bounds));
     PlaceLabel();

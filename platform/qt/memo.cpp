@@ -3,15 +3,13 @@
 #include "detail/form.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 namespace {
-
-constexpr int LongestShapedLine = 10000;
 
 // Every block laid out now, before the list is drawn: the scroll bar takes its size from the
 // lines' layout, and would otherwise change again while the list is drawn, and be drawn twice.
@@ -20,24 +18,6 @@ void LayOut(const QTextDocument& Document)
     QAbstractTextDocumentLayout& Layout = *Document.documentLayout();
     for (QTextBlock Block = Document.firstBlock(); Block.isValid(); Block = Block.next())
         Layout.blockBoundingRect(Block);
-}
-
-// The lines from the character position From on keep the glyphs shaped for their layout, and are
-// drawn without shaping them again; a huge line is shaped where it is drawn rather than held
-// shaped in memory whole.
-void KeepShapedGlyphs(const QTextDocument& Document, int From)
-{
-    for (QTextBlock Line = Document.findBlock(From); Line.isValid(); Line = Line.next())
-        Line.layout()->setCacheEnabled(Line.length() <= LongestShapedLine);
-}
-
-// Inserts Text in place of At's selection (at its position where it has none); the new lines
-// keep their shaped glyphs as above.
-void InsertKeepingGlyphs(QTextCursor& At, const QString& Text)
-{
-    const int From = At.selectionStart();
-    At.insertText(Text);
-    KeepShapedGlyphs(*At.document(), From);
 }
 
 } // namespace
@@ -66,22 +46,33 @@ void TMemoEdit::TMemoLines::Clear()
         FEdit.clear();
         return;
     }
-    FHeldBack.clear();
+    FHeldBack.Clear();
     FClearedInUpdate = true;
+}
+
+// The copied text is the lines' own, a line cut into blocks whole (plain text only: the list has
+// no formatting to give).
+QMimeData* TMemoEdit::createMimeDataFromSelection() const
+{
+    const QTextCursor Selection = textCursor();
+    auto* Data = new QMimeData;
+    Data->setText(LinesText(*document(), Selection.selectionStart(), Selection.selectionEnd()));
+    return Data;
 }
 
 // In an update the line is held back, to go into the document with the others in one insertion.
 void TMemoEdit::TMemoLines::AddLine(std::string_view S)
 {
-    QString Line = QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
+    const QString Line = QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
     if (FUpdates > 0) {
-        FHeldBack += Line;
-        FHeldBack += QLatin1Char('\n');
+        FHeldBack.Add(Line);
         return;
     }
+    TMemoText Added;
+    Added.Add(Line);
     QTextCursor End(FEdit.document());
     End.movePosition(QTextCursor::End);
-    InsertKeepingGlyphs(End, Line + QLatin1Char('\n'));
+    Added.InsertAt(End);
 }
 
 // While the lines change, the scroll bar passes through other sizes and is not drawn.
@@ -102,14 +93,14 @@ void TMemoEdit::TMemoLines::EndUpdate()
 {
     if (--FUpdates > 0)
         return;
-    if (FClearedInUpdate || !FHeldBack.isEmpty()) {
+    if (FClearedInUpdate || !FHeldBack.IsEmpty()) {
         QTextCursor Edit(FEdit.document());
         if (FClearedInUpdate)
             Edit.select(QTextCursor::Document);
         else
             Edit.movePosition(QTextCursor::End);
-        InsertKeepingGlyphs(Edit, FHeldBack);
-        FHeldBack.clear();
+        FHeldBack.InsertAt(Edit);
+        FHeldBack.Clear();
     }
     LayOut(*FEdit.document());
     QScrollBar& Bar = *FEdit.verticalScrollBar();

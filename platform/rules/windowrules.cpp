@@ -1,33 +1,11 @@
 #include "windowrules.h"
 
+#include "detail/lowercase.h"
 #include "sysutils.h"
 
 #include <algorithm>
 
 namespace WindowRules {
-namespace {
-
-void AppendUtf8(std::string& Out, char32_t Code)
-{
-    const auto Byte = [&Out](char32_t Bits) { Out += static_cast<char>(Bits); };
-    if (Code < 0x80) {
-        Byte(Code);
-        return;
-    }
-    if (Code < 0x800) {
-        Byte(0xC0 | Code >> 6);
-    } else if (Code < 0x10000) {
-        Byte(0xE0 | Code >> 12);
-        Byte(0x80 | (Code >> 6 & 0x3F));
-    } else {
-        Byte(0xF0 | Code >> 18);
-        Byte(0x80 | (Code >> 12 & 0x3F));
-        Byte(0x80 | (Code >> 6 & 0x3F));
-    }
-    Byte(0x80 | (Code & 0x3F));
-}
-
-} // namespace
 
 TLegacyText LegacyText(std::u32string_view Title)
 {
@@ -56,7 +34,7 @@ TLegacyText LegacyText(std::u32string_view Title)
             if (!InUtf8)
                 Text.Bytes += Designation[Utf8];
             InUtf8 = true;
-            AppendUtf8(Text.Bytes, Code);
+            WindowRulesDetail::AppendUtf8(Text.Bytes, Code);
         } else if (Ascii) {
             Text.Bytes += static_cast<char>(Code);
         } else {
@@ -89,12 +67,8 @@ std::string MessageOf(const std::exception& E)
 std::string TitleFromProgramFile(const std::string& Path)
 {
     const std::size_t NameStart = Path.find_last_of("/\\") + 1; // npos + 1 is 0
-    std::string Name = Path.substr(NameStart, Path.find('.', NameStart) - NameStart);
-    for (std::size_t K = 1; K < Name.size(); ++K) {
-        if (Name[K] >= 'A' && Name[K] <= 'Z')
-            Name[K] = static_cast<char>(Name[K] - 'A' + 'a');
-    }
-    return Name;
+    return WindowRulesDetail::LowerCaseAfterFirst(
+        std::string_view(Path).substr(NameStart, Path.find('.', NameStart) - NameStart));
 }
 
 std::string MessageBoxClipboardText(const std::string& Caption, const std::string& Text,

@@ -31,8 +31,9 @@ std::string WithFullStop(const std::string& Message);
 std::string MessageOf(const std::exception& E);
 
 // The application's title from the program file's path ('/' or '\' between folders): the file
-// name up to its first full stop, lower case after the first character (ASCII letters only,
-// whole UTF-8 characters kept).
+// name up to its first full stop, every character after the first in lower case by Unicode's
+// simple mapping, whatever the locale. The name is read as UTF-8; bytes of no well-formed
+// character are kept as they are.
 std::string TitleFromProgramFile(const std::string& Path);
 
 // A message box as plain text, as Ctrl+C puts it on the clipboard: caption, text and button

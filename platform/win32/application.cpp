@@ -59,6 +59,8 @@ void TApplication::Initialize()
 }
 
 // The dialog manager takes the keys that move between controls before the controls see them.
+// The first time the queue is empty, every window has been drawn (painting waits for an empty
+// queue) and nothing the user did is waiting: the annotations are made then.
 int TApplication::Run()
 {
     if (FForms.empty())
@@ -67,7 +69,11 @@ int TApplication::Run()
     FImpl->MainForm->Impl().Show();
     HWND Main = FImpl->MainForm->Impl().Dialog;
     MSG Message{};
-    while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        if (!FImpl->Drawn && !PeekMessageW(&Message, nullptr, 0, 0, PM_NOREMOVE))
+            MakeAnnotations(*FImpl);
+        if (GetMessageW(&Message, nullptr, 0, 0) <= 0)
+            break;
         if (IsDialogMessageW(Main, &Message))
             continue;
         TranslateMessage(&Message);

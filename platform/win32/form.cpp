@@ -189,11 +189,10 @@ void TForm::TImpl::Show()
                  reinterpret_cast<WPARAM>(GetNextDlgTabItem(Dialog, nullptr, FALSE)), TRUE);
 }
 
-// The outer frame in the middle of all monitors together, never past their top-left corner.
+// The outer frame in the middle of all monitors together, never past their top-left corner; a
+// frame already there is not moved again.
 void TForm::TImpl::Centre() const
 {
-    RECT Window{};
-    GetWindowRect(Dialog, &Window);
     const RECT Frame = FrameBounds(Dialog);
     const int DesktopLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int DesktopTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
@@ -201,8 +200,12 @@ void TForm::TImpl::Centre() const
                                                Frame.right - Frame.left, DesktopLeft);
     const int Top = WindowRules::CentredStart(DesktopTop, GetSystemMetrics(SM_CYVIRTUALSCREEN),
                                               Frame.bottom - Frame.top, DesktopTop);
-    SetWindowPos(Dialog, nullptr, Left - (Frame.left - Window.left), Top - (Frame.top - Window.top),
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (Left == Frame.left && Top == Frame.top)
+        return;
+    RECT Window{};
+    GetWindowRect(Dialog, &Window);
+    SetWindowPos(Dialog, nullptr, Window.left + Left - Frame.left, Window.top + Top - Frame.top, 0,
+                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TForm::TForm(const TFormDescription& Description) : FImpl(std::make_unique<TImpl>(Description))

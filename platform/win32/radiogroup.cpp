@@ -19,7 +19,9 @@ struct TRadioGroupImpl : TControl::TImpl
         for (HWND Option : Options) {
             const bool Checked = SendMessageW(Option, BM_GETCHECK, 0, 0) == BST_CHECKED;
             const LONG Style = GetWindowLongW(Option, GWL_STYLE);
-            SetWindowLongW(Option, GWL_STYLE, Checked ? Style | WS_TABSTOP : Style & ~WS_TABSTOP);
+            const LONG Wanted = Checked ? Style | WS_TABSTOP : Style & ~WS_TABSTOP;
+            if (Wanted != Style) // each change is a round trip to the window system
+                SetWindowLongW(Option, GWL_STYLE, Wanted);
         }
     }
 

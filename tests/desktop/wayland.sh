@@ -12,6 +12,28 @@ wayland_test=$2
 source "$(dirname "$0")/../../testsupport/session.sh"
 require_qt_wayland
 
+# Whether the protocol log LOG (WAYLAND_DEBUG) has a toplevel other than the main window's (the
+# one titled НОД и НОК, while it lives) name the main window's as its parent. libwayland 1.21
+# writes an object as interface@id, 1.23 as interface#id; both are read as the object's id.
+box_attached_to_window() {
+    sed -E 's/(xdg_toplevel)[@#]([0-9]+)/\1 \2 /g' "$1" | awk '
+        / -> xdg_toplevel [0-9]+ \.set_title\("НОД и НОК"\)/ { main = request_object() }
+        / -> xdg_toplevel [0-9]+ \.destroy\(\)/ { if (request_object() == main) main = "" }
+        / -> xdg_toplevel [0-9]+ \.set_parent\(xdg_toplevel [0-9]+ \)/ {
+            parent = $0
+            sub(/.*set_parent\(xdg_toplevel /, "", parent)
+            sub(/ .*/, "", parent)
+            if (main != "" && parent == main && request_object() != main) found = 1
+        }
+        function request_object(text) {
+            text = $0
+            sub(/.* -> xdg_toplevel /, "", text)
+            sub(/ .*/, "", text)
+            return text
+        }
+        END { exit !found }'
+}
+
 new_session
 start_weston
 export WAYLAND_DISPLAY="$wayland_socket" QT_QPA_PLATFORM=wayland
@@ -40,5 +62,6 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
     WAYLAND_DEBUG=1 timeout 60 "$wayland_test" -maxwarnings 0 >"$work/test.log" 2>&1 ||
     fail "the Wayland window test failed: $(grep -v "^\[" "$work/test.log" | tail -30)"
 grep -q "set_maximized" "$work/test.log" || fail "no maximise request reached the compositor"
-grep -q "set_parent(xdg_toplevel@" "$work/test.log" || fail "the box was not attached to the window"
+box_attached_to_window "$work/test.log" ||
+    fail "the box was not attached to the window: $(grep -a -m3 'set_parent(' "$work/test.log")"
 grep -v '^\[' "$work/test.log" | grep -E '^(PASS|Totals)'

@@ -17,15 +17,15 @@ class WaylandTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void initTestCase();
+    void cleanupTestCase();
 
     void RunsNativelyWithTheDesktopEntrysId();
     void MaximiseRequestsLeaveTheWindowAtItsSize();
     void TheBoxIsAttachedToTheWindow();
 
 private:
-    std::unique_ptr<TForm1> W;
+    TForm1* W = nullptr;
 };
 
 namespace {
@@ -46,19 +46,18 @@ bool DeclaresOneSize(const QWindow* Window)
 
 } // namespace
 
-void WaylandTest::init()
+// The window is the application's main form, as in the program: a headless compositor has no
+// keyboard to activate a window with, and the box then belongs to the main form.
+void WaylandTest::initTestCase()
 {
-    W = std::make_unique<TForm1>();
+    Application->CreateForm(W);
     WindowOf(*W)->show();
     QVERIFY(QTest::qWaitForWindowExposed(WindowOf(*W)));
-    // A headless compositor has no keyboard to activate the window with.
-    QApplication::setActiveWindow(WindowOf(*W));
 }
 
-void WaylandTest::cleanup()
+void WaylandTest::cleanupTestCase()
 {
     WindowOf(*W)->close();
-    W.reset();
 }
 
 void WaylandTest::RunsNativelyWithTheDesktopEntrysId()
@@ -76,8 +75,10 @@ void WaylandTest::MaximiseRequestsLeaveTheWindowAtItsSize()
         RequestMaximised(Window->windowHandle());
         // The compositor's answers and the program's own request for the normal state are
         // round trips, slow on a busy machine.
-        QTRY_COMPARE(Window->size(), QSize(406, 239));
-        QTRY_VERIFY(!(Window->windowHandle()->windowStates() & Qt::WindowMaximized));
+        static_cast<void>(QTest::qWaitFor([&] { return Window->size() == QSize(406, 239); }));
+        QCOMPARE(Window->size(), QSize(406, 239));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !(Window->windowHandle()->windowStates() & Qt::WindowMaximized); }));
         // Drawn again after the compositor's answers: a frame of a size it did not configure
         // would end the connection.
         WidgetOf(*W->L1)->setText(QString::number(Attempt));
@@ -97,8 +98,10 @@ void WaylandTest::TheBoxIsAttachedToTheWindow()
     bool BoxDeclaresOneSize = false;
     // The box does not become active either: it is looked for as soon as it is drawn.
     QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget() &&
-                    QTest::qWaitForWindowExposed(QApplication::activeModalWidget()));
+        QVERIFY(QTest::qWaitFor([] {
+            return QApplication::activeModalWidget() &&
+                   QTest::qWaitForWindowExposed(QApplication::activeModalWidget());
+        }));
         QWidget* Box = QApplication::activeModalWidget();
         Parent = Box->windowHandle()->transientParent();
         BoxSize = Box->size();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 
 // The box that shows a conversion error, and what the window is like after it closes.
@@ -18,6 +19,9 @@ private slots:
     void ShowsTheMessageWithAFullStop_data();
     void ShowsTheMessageWithAFullStop();
     void KeepsTheLinesAndGivesTheFocusBack();
+    void GivesTheFocusBackToOkWhereverItWentMeanwhile_data();
+    void GivesTheFocusBackToOkWhereverItWentMeanwhile();
+    void WrapsAtHalfTheScreenAndAt500PixelsAtMost();
     void CopiesItselfAsPlainText_data();
     void CopiesItselfAsPlainText();
     void ShowsTheWholeMessage_data();
@@ -85,13 +89,70 @@ void ErrorBoxTest::KeepsTheLinesAndGivesTheFocusBack()
     const TBoxSeen Seen = PressOkAndReadTheBox(*W);
     QCOMPARE(Seen.Text, QStringLiteral("'abc' is not a valid integer value."));
     QCOMPARE(WidgetOf(*W->Memo1)->toPlainText(), QStringLiteral("12 = 2^2 3^1 \n"));
-    QTRY_COMPARE(QApplication::activeWindow(), WindowOf(*W));
+    static_cast<void>(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == WindowOf(*W); }));
+    QCOMPARE(QApplication::activeWindow(), WindowOf(*W));
     QCOMPARE(QApplication::focusWidget(), WidgetOf(*W->Button1));
 
     WidgetOf(*W->L2)->selectAll();
     QTest::keyClicks(WidgetOf(*W->L2), "18");
     QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
     QCOMPARE(WidgetOf(*W->Memo1)->toPlainText(), QStringLiteral("12 = 2^2 3^1 \n18 = 2^1 3^2 \n"));
+}
+
+void ErrorBoxTest::GivesTheFocusBackToOkWhereverItWentMeanwhile_data()
+{
+    QTest::addColumn<int>("key"); // 0: Ok clicked
+    QTest::addColumn<QString>("focusedMeanwhile");
+    QTest::newRow("clicked, L1 focused meanwhile") << 0 << "L1";
+    QTest::newRow("Space, L2 focused meanwhile") << int(Qt::Key_Space) << "L2";
+    QTest::newRow("Enter, the list focused meanwhile") << int(Qt::Key_Return) << "Memo1";
+}
+
+// The focus goes back to the control that had it when Ok was pressed, even where the window's
+// focus moved while the box was open: Qt alone would give it to the control focused last.
+void ErrorBoxTest::GivesTheFocusBackToOkWhereverItWentMeanwhile()
+{
+    QFETCH(int, key);
+    QFETCH(QString, focusedMeanwhile);
+    WidgetOf(*W->L1)->setText("abc");
+    WidgetOf(*W->L2)->setText("1");
+    QWidget* Ok = WidgetOf(*W->Button1);
+    QWidget* Meanwhile = ControlNamed(*W, focusedMeanwhile.toStdString());
+    Ok->setFocus();
+    QWidget* WindowFocusMeanwhile = nullptr;
+    WhenModalBoxOpens([this, Meanwhile, &WindowFocusMeanwhile](QWidget*) {
+        Meanwhile->setFocus();
+        WindowFocusMeanwhile = WindowOf(*W)->focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    if (key == 0)
+        QTest::mouseClick(Ok, Qt::LeftButton);
+    else
+        QTest::keyClick(Ok, Qt::Key(key));
+    QCOMPARE(WindowFocusMeanwhile, Meanwhile);
+    static_cast<void>(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == WindowOf(*W); }));
+    QCOMPARE(QApplication::activeWindow(), WindowOf(*W));
+    QCOMPARE(QApplication::focusWidget(), Ok);
+}
+
+// A message longer than a line is wrapped at half the screen's width, but never wider than 500
+// pixels: a screen of 1280 pixels or more shows the limit (tests/CMakeLists.txt runs the box's
+// tests on one as well).
+void ErrorBoxTest::WrapsAtHalfTheScreenAndAt500PixelsAtMost()
+{
+    WidgetOf(*W->L1)->setText(QString("word ").repeated(400));
+    WidgetOf(*W->L2)->setText("1");
+    int ViewWidth = -1;
+    WhenModalBoxOpens([&ViewWidth](QWidget* Box) {
+        if (const QPlainTextEdit* View = ErrorBoxMessageView(Box))
+            ViewWidth = View->width();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
+    const int ScreenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    QCOMPARE(ViewWidth, std::min(ScreenWidth / 2, 500));
 }
 
 void ErrorBoxTest::CopiesItselfAsPlainText_data()
@@ -131,6 +192,10 @@ void ErrorBoxTest::ShowsTheWholeMessage()
     const TBoxSeen Seen = PressOkAndReadTheBox(*W);
     QCOMPARE(Seen.Text, Message);
     QCOMPARE(Seen.Shown, Message);
+    // The view, which wraps anywhere, stands where the box's own label was, and no label shows
+    // the text. Qt has no public way to that label: a Qt whose box is built otherwise fails here.
+    QVERIFY2(Seen.ViewInLayout, "the message view is not in the box: its own label was not found");
+    QCOMPARE(Seen.LabelTexts, QStringList());
     QCOMPARE(Seen.ScrollRange, 0);
     QVERIFY2(Seen.SpaceUnderText >= 0 && Seen.SpaceUnderText < Seen.LastLineHeight / 2,
              qPrintable(QString("%1 pixels under the text").arg(Seen.SpaceUnderText)));

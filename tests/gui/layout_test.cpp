@@ -205,7 +205,8 @@ void LayoutTest::WindowIsFixedSizeWithMinimiseAndCloseOnly()
     };
     const QList<QSize> Expected{{16, 16}, {24, 24},   {32, 32},  {48, 48},
                                 {64, 64}, {128, 128}, {256, 256}};
-    QTRY_COMPARE(IconSizes(), Expected);
+    static_cast<void>(QTest::qWaitFor([&] { return IconSizes() == Expected; }));
+    QCOMPARE(IconSizes(), Expected);
     const QImage Picture = Window->windowIcon().pixmap(32).toImage();
     const QImage Enlarged = Window->windowIcon().pixmap(128).toImage();
     for (int Y = 0; Y < 32; ++Y)

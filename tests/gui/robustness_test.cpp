@@ -1,12 +1,14 @@
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBlock>
+#include <QStyleHints>
+#include <QTextCursor>
 
 // Huge pasted texts and a long run of commands leave the window usable and its memory flat.
 class RobustnessTest : public TWindowTest
@@ -14,8 +16,10 @@ class RobustnessTest : public TWindowTest
     Q_OBJECT
 
 private slots:
+    void HugeValidTextGivesItsLine_data();
     void HugeValidTextGivesItsLine();
     void HugeInvalidTextGivesAUsableBox();
+    void ALongTextHoldsTheCursorSteadyOnlyWhileFocused();
     void ManyCommandsKeepOnlyTheLastLinesAndFlatMemory();
 };
 
@@ -31,6 +35,28 @@ void Paste(QLineEdit* Field, const QString& Text)
     QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
 }
 
+// What Ctrl+C copies out of the list, its text selected from Start (in the document) to its end.
+QString CopiedFrom(QPlainTextEdit* List, int Start)
+{
+    QTextCursor Selection(List->document());
+    Selection.setPosition(Start);
+    Selection.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    List->setTextCursor(Selection);
+    List->setFocus();
+    QTest::keyClick(List, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
+// Compares huge texts without printing them.
+bool Same(const QString& Actual, const QString& Expected)
+{
+    if (Actual == Expected)
+        return true;
+    qWarning("%lld characters where %lld were expected", static_cast<long long>(Actual.size()),
+             static_cast<long long>(Expected.size()));
+    return false;
+}
+
 void ExpectTheWindowStillWorks(TForm1& W)
 {
     WidgetOf(*W.L1)->setText("4");
@@ -43,16 +69,33 @@ void ExpectTheWindowStillWorks(TForm1& W)
 
 } // namespace
 
+// Runs of blanks and of digits longer than Qt lays out in one wrapped block in bounded time.
+void RobustnessTest::HugeValidTextGivesItsLine_data()
+{
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Factors");
+    QTest::newRow("a million blanks") << QString(Million, ' ') + "12"
+                                      << " = 2^2 3^1 ";
+    QTest::newRow("a million zeros") << QString(Million, '0') + "12"
+                                     << " = 2^2 3^1 ";
+    QTest::newRow("ten million blanks and zeros")
+        << QString(5 * Million, ' ') + "-" + QString(5 * Million, '0') + "12"
+        << " = -1^1 2^2 3^1 ";
+}
+
+// The factor line is the text as typed, whole, in the list and in what is copied out of it, with
+// the next line after it; a selection from inside the line copies the rest of it.
 void RobustnessTest::HugeValidTextGivesItsLine()
 {
-    const QString Text = QString(Million, ' ') + "12";
+    QFETCH(QString, Text);
+    QFETCH(QString, Factors);
     Paste(WidgetOf(*W->L1), Text);
-    QCOMPARE(WidgetOf(*W->L1)->text().size(), Million + 2);
+    QCOMPARE(WidgetOf(*W->L1)->text().size(), Text.size());
     WidgetOf(*W->L2)->setText("18");
     QTest::mouseClick(WidgetOf(*W->Button1), Qt::LeftButton);
-    const QTextBlock First = WidgetOf(*W->Memo1)->document()->firstBlock();
-    QCOMPARE(First.text(), Text + " = 2^2 3^1 ");
-    QCOMPARE(First.next().text(), QStringLiteral("18 = 2^1 3^2 "));
+    const QString Lines = Text + Factors + "\n18 = 2^1 3^2 \n";
+    QVERIFY(Same(CopiedFrom(WidgetOf(*W->Memo1), 0), Lines));
+    QVERIFY(Same(CopiedFrom(WidgetOf(*W->Memo1), 1), Lines.mid(1)));
     ExpectTheWindowStillWorks(*W);
 }
 
@@ -72,6 +115,31 @@ void RobustnessTest::HugeInvalidTextGivesAUsableBox()
     QVERIFY(!Seen.VisibleAfterClose);
     QVERIFY(WidgetOf(*W->Memo1)->toPlainText().isEmpty());
     ExpectTheWindowStillWorks(*W);
+}
+
+// A field's cursor does not blink while the field has the focus and a text of megabytes (each
+// blink would lay the whole text out again); every other cursor keeps the flash time it had,
+// once the focus or the long text has gone.
+void RobustnessTest::ALongTextHoldsTheCursorSteadyOnlyWhileFocused()
+{
+    QStyleHints& Hints = *QGuiApplication::styleHints();
+    const int FlashTime = Hints.cursorFlashTime();
+    QVERIFY(FlashTime > 0);
+    QLineEdit* Field = WidgetOf(*W->L1);
+    Paste(Field, QString(Million, '7'));
+    QCOMPARE(Hints.cursorFlashTime(), 0);
+    QTest::keyClick(Field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(*W->L2));
+    QCOMPARE(Hints.cursorFlashTime(), FlashTime);
+    QTest::keyClick(WidgetOf(*W->L2), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), Field);
+    QCOMPARE(Hints.cursorFlashTime(), 0);
+    Field->setText("12");
+    QCOMPARE(Hints.cursorFlashTime(), FlashTime);
+    Paste(Field, QString(Million, '7'));
+    QCOMPARE(Hints.cursorFlashTime(), 0);
+    W.reset();
+    QCOMPARE(Hints.cursorFlashTime(), FlashTime);
 }
 
 // Valid, invalid and empty fields in turn; the list holds only the last command's lines.

@@ -5,9 +5,13 @@
 //                           to 2^31, the whole range (about 2.8 * 10^8 numbers)
 //   prime_bases --generate  prints a table: for each slot, the least base below 67^2 that no
 //                           composite of the slot passes
+//   prime_bases --fermat    checks the table against every composite of the range that could
+//                           pass its slot's base, found through Fermat's condition
+//                           (fermatcheck.cpp): as complete as the whole range, and quicker
 //
 // Primality comes from the reference sieve; both the sieve and the checks run one thread per core.
 
+#include "fermatcheck.h"
 #include "primality.h"
 #include "reference.h"
 
@@ -145,10 +149,12 @@ int main(int Argc, char** Argv)
 {
     if (Argc == 2 && std::strcmp(Argv[1], "--generate") == 0)
         return Generate();
+    if (Argc == 2 && std::strcmp(Argv[1], "--fermat") == 0)
+        return CheckByFermatCondition(ThreadCount());
     if (Argc == 1)
         return Check(WholeRange);
     if (Argc == 2 && Argv[1][0] != '-')
         return Check(std::min<std::uint64_t>(WholeRange, std::strtoull(Argv[1], nullptr, 10)));
-    std::fprintf(stderr, "usage: %s [--generate | LIMIT]\n", Argv[0]);
+    std::fprintf(stderr, "usage: %s [--generate | --fermat | LIMIT]\n", Argv[0]);
     return 2;
 }

@@ -4,6 +4,7 @@
 // stands 3 pixels above it wherever it moves or however it is resized.
 
 #include "controls.h"
+#include "steadycursor.h"
 
 #include <QLineEdit>
 
@@ -31,4 +32,5 @@ private:
     void PlaceLabel();
 
     std::unique_ptr<QLabel> FEditLabel;
+    TSteadyCursor FSteadyCursor; // ends before the line edit does
 };

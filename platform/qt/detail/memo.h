@@ -5,6 +5,7 @@
 
 #include "classes.h"
 #include "controls.h"
+#include "memotext.h"
 
 #include <QPlainTextEdit>
 
@@ -16,6 +17,9 @@ public:
     TMemoEdit(TForm& Owner, const TBounds& Bounds);
 
     TStrings& Lines() { return FLines; }
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     // Appends each line followed by a line break, so the text ends in an empty last line. In an
@@ -46,7 +50,7 @@ private:
         QPlainTextEdit& FEdit;
         int FUpdates = 0;
         bool FClearedInUpdate = false;
-        QString FHeldBack;    // the lines added in the update, each followed by a line break
+        TMemoText FHeldBack;  // the lines added in the update
         TBarState FBarBefore; // what the scroll bar showed when the update began
     };
 

@@ -1,36 +1,38 @@
 #include "steadycursor.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QStyleHints>
 
-namespace {
-
-// Holds back the blink timer of a line edit's text control while the edit's text is long. The
-// control shows the cursor whenever the edit takes the focus or a key, and only its timer hides
-// it, so the cursor stays shown.
-class TBlinkStopper : public QObject
+TSteadyCursor::TSteadyCursor(QLineEdit& Edit) : FEdit(Edit)
 {
-public:
-    explicit TBlinkStopper(QLineEdit& Edit) : QObject(&Edit), FEdit(Edit) {}
+    Edit.installEventFilter(this);
+    connect(&Edit, &QLineEdit::textChanged, this, [this] { Hold(FEdit.hasFocus()); });
+}
 
-protected:
-    bool eventFilter(QObject*, QEvent* Event) override
-    {
-        return Event->type() == QEvent::Timer && FEdit.text().size() > LongestBlinkingText;
-    }
-
-private:
-    QLineEdit& FEdit;
-};
-
-} // namespace
-
-void KeepCursorSteadyWhileLong(QLineEdit& Edit)
+TSteadyCursor::~TSteadyCursor()
 {
-    auto* Stopper = new TBlinkStopper(Edit);
-    // The text control is the edit's own child object that its cursor timer runs on.
-    for (QObject* Child : Edit.children()) {
-        if (Child->inherits("QWidgetLineControl"))
-            Child->installEventFilter(Stopper);
-    }
+    Hold(false);
+}
+
+// Before the edit takes or loses the focus, so that its cursor starts or stops blinking with the
+// flash time it is meant to have.
+bool TSteadyCursor::eventFilter(QObject* /*Watched*/, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut)
+        Hold(Event->type() == QEvent::FocusIn);
+    return false;
+}
+
+void TSteadyCursor::Hold(bool Focused)
+{
+    const bool Steady = Focused && FEdit.text().size() > LongestBlinkingText;
+    if (Steady == FHeld)
+        return;
+    QStyleHints& Hints = *QGuiApplication::styleHints();
+    if (Steady)
+        FFlashTime = Hints.cursorFlashTime();
+    Hints.setCursorFlashTime(Steady ? 0 : FFlashTime);
+    FHeld = Steady;
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct TControl::TImpl
@@ -81,7 +82,15 @@ struct TApplication::TImpl
     std::string Title;
     HICON LargeIcon = nullptr;
     HICON SmallIcon = nullptr;
+    // The screen readers' annotations asked for before the main window was first drawn, made
+    // once it has been (MakeAnnotations): loading the system's accessibility service then does
+    // not hold up the window's first frame.
+    std::vector<std::pair<HWND, std::wstring>> Annotations;
+    bool Drawn = false;
 };
+
+// Makes the annotations waiting for the main window to be drawn; every later one is made at once.
+void MakeAnnotations(TApplication::TImpl& Program);
 
 // The control whose window this is, if any.
 TControl::TImpl* ControlOf(HWND Window);
