@@ -3,7 +3,8 @@
 # with mingw-w64, runs their tests under Wine and makes the installer and the zip of each.
 # Usage: scripts/windows.sh [windows64|windows32]...   (CMake presets; default: both)
 # Results: build/windows64/nodnok-VERSION-x64-setup.exe and nodnok-VERSION-x64.zip, and the
-# same with x86 in build/windows32.
+# same with x86 in build/windows32. With both presets, the two installers are then tried on one
+# system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -gt 0 ] || set -- windows64 windows32
@@ -20,11 +21,19 @@ for preset in "$@"; do
     cmake --build --preset "$preset" -j"$(nproc)"
     wine_prefix_use "build/$preset"
     wine_prefix_start always
-    # A test that fails is run once more, and the run fails only if it fails again: Wine itself
-    # now and then crashes a test process on its way out after every check has passed.
-    ctest --preset "$preset" -j"$(nproc)" --repeat until-pass:2
+    # Wine itself now and then crashes a test process on its way out after every check has
+    # passed: such a test, and no other, runs once more, and must pass then.
+    if ! ctest --preset "$preset" -j"$(nproc)" --output-junit wine-tests.xml; then
+        reruns=$(python3 scripts/winereruns.py "build/$preset/wine-tests.xml")
+        [ -n "$reruns" ] || { echo "ctest failed, and no test's failure is in its report" >&2; exit 1; }
+        echo "Once more, after a crash that followed the report that every check passed: $reruns"
+        ctest --preset "$preset" -R "$reruns"
+    fi
     wine_prefix_stop
 done
+if [[ " $* " == *" windows64 "* && " $* " == *" windows32 "* ]]; then
+    packaging/windows/test-two-installers.sh build/windows64 build/windows32
+fi
 for preset in "$@"; do
     ls -l "build/$preset"/nodnok-*-setup.exe "build/$preset"/nodnok-*.zip
 done

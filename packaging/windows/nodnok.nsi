@@ -1,5 +1,6 @@
 ; The Windows installer: the program in Program Files, a Start-menu entry for every user, and an
-; uninstaller that the system lists among its programs. Built by packaging/windows/CMakeLists.txt:
+; uninstaller that the system lists among its programs. The 64-bit and the 32-bit program are one
+; program: each installer first removes the other's install. Built by packaging/windows/CMakeLists.txt:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DBITS=64|32 -DPROGRAM=nodnok.exe
 ;            -DLICENSE=LICENSE -DICON=mainicon.ico -DOUTFILE=setup.exe nodnok.nsi
 ; Silent install and uninstall: setup.exe /S, uninstall.exe /S.
@@ -62,7 +63,39 @@ Function un.onInit
     !insertmacro UseMachineWideLocations
 FunctionEnd
 
+; The other width's install, found in the other registry view, is removed by its own uninstaller,
+; silently and waited for: "_?=" runs it where it lies rather than from a copy that returns at once,
+; and leaves it there for this installer to delete.
+!if ${BITS} == 64
+    !define OTHER_BITS 32
+!else
+    !define OTHER_BITS 64
+!endif
+Function RemoveOtherWidth
+    ${IfNot} ${RunningX64}
+        Return
+    ${EndIf}
+    SetRegView ${OTHER_BITS}
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    SetRegView ${BITS}
+    ${If} $0 == ""
+    ${OrIfNot} ${FileExists} "$0\uninstall.exe"
+        Return
+    ${EndIf}
+    DetailPrint "Removing the ${OTHER_BITS}-bit program from $0"
+    ClearErrors
+    ExecWait '"$0\uninstall.exe" /S _?=$0' $1
+    ${If} ${Errors}
+    ${OrIf} $1 != 0
+        MessageBox MB_ICONSTOP "The ${OTHER_BITS}-bit program in $0 could not be removed." /SD IDOK
+        Abort
+    ${EndIf}
+    Delete "$0\uninstall.exe"
+    RMDir "$0"
+FunctionEnd
+
 Section
+    Call RemoveOtherWidth
     SetOutPath "$INSTDIR"
     File "/oname=nodnok.exe" "${PROGRAM}"
     File "/oname=LICENSE.txt" "${LICENSE}"
@@ -82,11 +115,24 @@ Section
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
+; The uninstall runs in a copy in the temporary folder, which uninstall.exe starts before it ends;
+; until it has ended it holds its own file open, and on a busy system the copy comes to delete
+; that file first. The copy tries again for up to ten seconds. Run in place ("_?=", as the other
+; width's installer runs it), it cannot delete itself: that installer does.
 Section "Uninstall"
     Delete "$SMPROGRAMS\${TITLE}.lnk"
     Delete "$INSTDIR\nodnok.exe"
     Delete "$INSTDIR\LICENSE.txt"
-    Delete "$INSTDIR\uninstall.exe"
+    ${If} $EXEDIR != $INSTDIR
+        ${For} $0 1 100
+            ClearErrors
+            Delete "$INSTDIR\uninstall.exe"
+            ${IfNot} ${Errors}
+                ${Break}
+            ${EndIf}
+            Sleep 100
+        ${Next}
+    ${EndIf}
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

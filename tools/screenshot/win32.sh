@@ -15,7 +15,7 @@ start_xvfb 1280x1024
 start_window_manager openbox
 wine_prefix_use "$work"
 trap 'wine_prefix_stop; end_session' EXIT
-wine_prefix_make_at_dpi "$dpi"
+wine_prefix_fresh "$dpi"
 wine_prefix_start
 start_program wine "$build/app/nodnok.exe"
 window=$(main_window)
