@@ -3,6 +3,8 @@
 #include "windowrules.h"
 #include "windowsystem.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -164,17 +166,23 @@ private:
     std::function<void()> FAction;
 };
 
-// Centres a shown window's frame in Area once the window manager has framed it: asked again as
-// the window is exposed, moved or resized, for a few seconds after it is first exposed at most
-// (the window manager may take its time to show it), so that a window the user has moved since
-// is left alone.
-class TFrameCentring : public QObject
+// Centres a shown window's frame in Area once the window manager has framed it, and gives the
+// window its ordinary gravity back then. The frame is looked at as the window is exposed, moved
+// or resized, until it is seen in its place or at a place it was moved from before (metacity
+// keeps a frame on one monitor) or after two moves, and again whenever the window manager changes
+// the frame's extents (fluxbox tells a frame with a resize handle before mapping the window, and
+// drops the handle of a fixed window once it has mapped it). Only a place seen twice 20 ms apart
+// counts: a window manager may be changing the frame meanwhile (fluxbox's extents pass through
+// other values). All for a few seconds after the window is first exposed at most, so that a window
+// the user has moved since is left alone.
+class TFrameCentring : public QObject, public QAbstractNativeEventFilter
 {
 public:
     TFrameCentring(QWindow* Window, const QRect& Area)
         : QObject(Window), FWindow(Window), FArea(Area)
     {
         FWindow->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
 protected:
@@ -183,26 +191,69 @@ protected:
         const auto Type = Event->type();
         const bool Changed =
             Type == QEvent::Expose || Type == QEvent::Move || Type == QEvent::Resize;
-        if (Changed && FWindow->isExposed() && !FCheckQueued) {
+        if (Changed && FWindow->isExposed()) {
             if (!std::exchange(FExposed, true))
                 QTimer::singleShot(std::chrono::seconds(3), this, &QObject::deleteLater);
-            FCheckQueued = true;
-            QMetaObject::invokeMethod(this, &TFrameCentring::Check, Qt::QueuedConnection);
+            if (!FPlaced)
+                QueueCheck();
+        }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) override
+    {
+        if (WindowSystem::IsFrameChange(EventType, Message, FWindow)) {
+            FPlaced = false;
+            FMovedFrom.reset();
+            FAskedFor.reset();
+            FMoves = 0;
+            QueueCheck();
         }
         return false;
     }
 
 private:
+    void QueueCheck()
+    {
+        if (!std::exchange(FCheckQueued, true))
+            QMetaObject::invokeMethod(this, &TFrameCentring::Check, Qt::QueuedConnection);
+    }
+
     void Check()
     {
         FCheckQueued = false;
-        if (WindowSystem::CentreFrame(FWindow, FArea))
-            deleteLater();
+        const std::optional<WindowSystem::TFramePlace> Place =
+            WindowSystem::FramePlace(FWindow, FArea);
+        if (!Place || Place != FLastSeen) {
+            FLastSeen = Place;
+            if (FExposed)
+                QTimer::singleShot(std::chrono::milliseconds(20), this,
+                                   &TFrameCentring::QueueCheck);
+            return;
+        }
+        if (!std::exchange(FFramed, true))
+            WindowSystem::UseFrameGravity(FWindow);
+        FPlaced = Place->Frame == Place->Centred || FMovedFrom == Place->Frame || FMoves == 2;
+        if (FPlaced)
+            return;
+        // A window manager that put the frame elsewhere than asked is asked once more, as far
+        // the other way (i3 puts the client area where the frame was asked to go).
+        const QPoint Missed = FAskedFor ? Place->Frame - *FAskedFor : QPoint();
+        FMovedFrom = Place->Frame;
+        FAskedFor = Place->Centred - Missed;
+        ++FMoves;
+        WindowSystem::MoveFrame(FWindow, *FAskedFor);
     }
 
     QWindow* FWindow;
     const QRect FArea;
+    std::optional<WindowSystem::TFramePlace> FLastSeen;
+    std::optional<QPoint> FMovedFrom; // where the frame was when it was last moved
+    std::optional<QPoint> FAskedFor;  // where it was last asked to go
+    int FMoves = 0;                   // since it was framed or its extents changed
     bool FExposed = false;
+    bool FFramed = false;
+    bool FPlaced = false; // in its place, or where the window manager keeps it
     bool FCheckQueued = false;
 };
 
@@ -263,6 +314,6 @@ void ShowFirstTime(QWidget& Window, const QWindow* Over, const std::function<voi
             Mapping.emplace(Handle, *Area);
     });
     Show();
-    if (Mapping && Mapping->Unheard())
+    if (Mapping)
         new TFrameCentring(Handle, *Area);
 }
