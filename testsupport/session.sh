@@ -239,6 +239,15 @@ expect_centred_on_screen() {
     [ "$left" -eq $((($2 - width) / 2)) ] && [ "$top" -eq $((($3 - height) / 2)) ] ||
         fail "frame $width x $height at $left,$top is not centred on $2 x $3"
 }
+# Runs the check COMMAND ARGS... until it passes, for a second at most, and fails as it does
+# after that: the program moves a frame that the window manager misplaced once it has framed it.
+eventually() {
+    for _ in $(seq 20); do
+        ("$@") 2>/dev/null && return 0
+        sleep 0.05
+    done
+    "$@"
+}
 # Fails unless the outer frame of window INNER is centred on that of OUTER.
 expect_centred_on() {
     local inner_left inner_top inner_width inner_height outer_left outer_top outer_width outer_height

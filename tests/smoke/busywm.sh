@@ -26,12 +26,7 @@ sleep 4 # busy for seconds after the program has mapped the window
 kill -CONT "$wm_pid"
 window=$(main_window)
 wait_for_frame "$window"
-# The program moves the frame once it is shown, if the window manager misplaced it.
-for _ in $(seq 20); do
-    (expect_centred_on_screen "$window" "$screen_width" "$screen_height") 2>/dev/null && break
-    sleep 0.05
-done
-expect_centred_on_screen "$window" "$screen_width" "$screen_height"
+eventually expect_centred_on_screen "$window" "$screen_width" "$screen_height"
 echo "frame $(frame "$window") centred after $wm was busy"
 "$closewindow" "$window" # kwin takes no keys once it has been stopped
 expect_clean_exit

@@ -44,7 +44,7 @@ if [ -n "$wm" ]; then
     wait_for_frame "$window"
 fi
 expect_client_size
-expect_centred
+eventually expect_centred
 # The icon's sizes up to 64 pixels come with the window, the larger ones once it has been drawn.
 for _ in $(seq 40); do
     icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
@@ -168,7 +168,7 @@ if [ -n "$wm" ]; then
         [ $((id)) -eq $((box)) ] && order+=B
     done
     [ "$order" = WB ] || fail "stacking from bottom to top is $order, not the window below the box"
-    expect_centred_on "$box" "$window"
+    eventually expect_centred_on "$box" "$window"
     xdotool windowminimize "$box"
     sleep 0.3
     mapped() { xwininfo -id "$1" | grep -q IsViewable && echo shown || echo hidden; }

@@ -13,12 +13,8 @@ new_two_monitor_session "$wm"
 start_program "$nodnok"
 window=$(main_window)
 wait_for_frame "$window"
-# The program moves the frame once it is shown, where the window manager kept it on one monitor.
-for _ in $(seq 20); do
-    (expect_centred_on_screen "$window" "$screen_width" "$screen_height") 2>/dev/null && break
-    sleep 0.05
-done
-expect_centred_on_screen "$window" "$screen_width" "$screen_height"
+# kwin and xfwm4 first put the frame wholly on the left monitor.
+eventually expect_centred_on_screen "$window" "$screen_width" "$screen_height"
 echo "frame $(frame "$window") centred on two monitors of 1280 x 1024"
 "$closewindow" "$window"
 expect_clean_exit
