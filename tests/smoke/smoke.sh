@@ -109,9 +109,9 @@ if [ -n "$wm" ]; then
     echo "full screen, maximised and resized: refused, the window back where it was"
 
     # Once placed, the window goes where a tool moves it: its frame's top-left corner at the
-    # position asked for. i3 puts the client area there, whatever the gravity; fluxbox takes a
-    # size of -1 for a client as high as the frame, which is undone with the window back where it
-    # was, so it is given the window's size.
+    # position asked for. i3 puts the client area there, whatever the gravity; fluxbox 1.3.5
+    # (Debian 12) takes a size of -1 for a client as high as the frame, a resize that is undone
+    # with the window back where it was, so it is given the window's size.
     size=-1,-1
     [ "$wm" = fluxbox ] && size=406,239
     for position in 100,100 300,200; do

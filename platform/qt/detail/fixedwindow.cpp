@@ -168,13 +168,13 @@ private:
 
 // Centres a shown window's frame in Area once the window manager has framed it, and gives the
 // window its ordinary gravity back then. The frame is looked at as the window is exposed, moved
-// or resized, until it is seen in its place or at a place it was moved from before (metacity
-// keeps a frame on one monitor) or after two moves, and again whenever the window manager changes
-// the frame's extents (fluxbox tells a frame with a resize handle before mapping the window, and
-// drops the handle of a fixed window once it has mapped it). Only a place seen twice 20 ms apart
-// counts: a window manager may be changing the frame meanwhile (fluxbox's extents pass through
-// other values). All for a few seconds after the window is first exposed at most, so that a window
-// the user has moved since is left alone.
+// or resized, until it is seen in its place, at a place it was moved from (metacity keeps a
+// frame on one monitor) or after the last move allowed; and again whenever the window manager
+// changes the frame's extents (fluxbox 1.3.7 tells a frame with a resize handle before mapping
+// the window, and drops the handle of a fixed window once it has mapped it). Only a place seen
+// twice 20 ms apart counts: the window manager may be changing the frame meanwhile (fluxbox's
+// extents pass through other values). All for a few seconds after the window is first exposed
+// at most, so that a window the user has moved since is left alone.
 class TFrameCentring : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -213,6 +213,9 @@ protected:
     }
 
 private:
+    // A move, and one more where the window manager put the frame elsewhere than asked.
+    static constexpr int MostMoves = 2;
+
     void QueueCheck()
     {
         if (!std::exchange(FCheckQueued, true))
@@ -233,7 +236,8 @@ private:
         }
         if (!std::exchange(FFramed, true))
             WindowSystem::UseFrameGravity(FWindow);
-        FPlaced = Place->Frame == Place->Centred || FMovedFrom == Place->Frame || FMoves == 2;
+        FPlaced =
+            Place->Frame == Place->Centred || FMovedFrom == Place->Frame || FMoves == MostMoves;
         if (FPlaced)
             return;
         // A window manager that put the frame elsewhere than asked is asked once more, as far

@@ -353,9 +353,8 @@ void SetPositionHints(xcb_connection_t* C, xcb_window_t Window, QPoint Position,
 
 // Asks the window manager to move the window to Place at the client area's size Size, by
 // _NET_MOVERESIZE_WINDOW: kwin and xfwm4 keep a configure request's frame on one monitor. The
-// size is always given: fluxbox takes a missing one for the frame's. fluxbox puts a client area
-// asked for with StaticGravity a border's width further, i3 one asked for with NorthWestGravity
-// where the frame was to go.
+// size is always given: fluxbox 1.3.5 takes a missing one for the frame's. i3 takes every
+// position for the client area's, whatever the gravity.
 void MoveResize(xcb_connection_t* C, xcb_window_t Window, const TPlacement& Place, QSize Size)
 {
     enum : std::uint32_t
@@ -443,7 +442,12 @@ std::optional<TFramePlace> FramePlace(const QWindow* Window, const QRect& Area)
     const auto Client = OnScreen(C, ClientQuestion);
     const auto Frame = Geometry(C, FrameWindow(C, W, Tree));
     const auto Extents = FrameExtents(C, Extents32);
-    if (!Client || !Extents || !Frame || Frame->size() != Client->size().grownBy(*Extents))
+    // The frame window may be larger than the frame it reports (metacity's invisible borders
+    // to resize by), never smaller once it is there.
+    const auto Holds = [](QSize Outer, QSize Inner) {
+        return Outer.width() >= Inner.width() && Outer.height() >= Inner.height();
+    };
+    if (!Client || !Extents || !Frame || !Holds(Frame->size(), Client->size().grownBy(*Extents)))
         return std::nullopt;
     return TFramePlace{Client->topLeft() - QPoint(Extents->left(), Extents->top()),
                        Centred(Client->size(), Extents, Area).Position};
