@@ -47,9 +47,10 @@ start_xvfb() {
         3>"$work/display" 2>"$work/xvfb.log" &
     use_display Xvfb "$work/display" "$work/xvfb.log"
 }
-# Exports DISPLAY as the X server NAME, just started in the background, writes its number into
-# the file DISPLAYFD (failing with the log LOG after 10 seconds without it), and sees that the
-# program uses it. The server is ended with the session.
+# Usage: use_display NAME FILE LOG, right after starting the X server NAME in the background
+# with its display number to be written into FILE. Waits for the number (failing with the
+# server's LOG after 10 seconds without it), exports DISPLAY for it and sees that the program
+# uses it; the server is ended with the session.
 use_display() {
     started_pids+=($!)
     for _ in $(seq 100); do [ -s "$2" ] && break; sleep 0.1; done

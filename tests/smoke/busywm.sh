@@ -2,7 +2,7 @@
 # Starts the built program while the window manager is busy (stopped for longer than the
 # program waits for its answer about the frame, as at the start of a loaded session), and
 # checks that once the window manager has shown the window, its outer frame is centred on the
-# screen within a pixel, and that the program ends cleanly when the window is closed.
+# screen, and that the program ends cleanly when the window is closed.
 # Usage: busywm.sh NODNOK CLOSEWINDOW WINDOW-MANAGER
 set -euo pipefail
 nodnok=$1
