@@ -171,10 +171,11 @@ private:
 // or resized, until it is seen in its place, at a place it was moved from (metacity keeps a
 // frame on one monitor) or after the last move allowed; and again whenever the window manager
 // changes the frame's extents (fluxbox 1.3.7 tells a frame with a resize handle before mapping
-// the window, and drops the handle of a fixed window once it has mapped it). Only a place seen
-// twice 20 ms apart counts: the window manager may be changing the frame meanwhile (fluxbox's
-// extents pass through other values). All for a few seconds after the window is first exposed
-// at most, so that a window the user has moved since is left alone.
+// the window, and drops the handle of a fixed window once it has mapped it), until half a
+// second has passed without one since the frame was placed. Only a place seen twice 20 ms apart
+// counts: the window manager may be changing the frame meanwhile (fluxbox's extents pass through
+// other values). All for a few seconds after the window is first exposed at most, so that a
+// window the user has moved since, or a state asked for since, is left alone.
 class TFrameCentring : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -215,6 +216,9 @@ protected:
 private:
     // A move, and one more where the window manager put the frame elsewhere than asked.
     static constexpr int MostMoves = 2;
+    // How long a placed frame is watched for a change of its extents (fluxbox's comes within
+    // milliseconds), so that a later state's frame (full screen) is left to the window manager.
+    static constexpr auto LastExtentsChange = std::chrono::milliseconds(500);
 
     void QueueCheck()
     {
@@ -238,8 +242,14 @@ private:
             WindowSystem::UseFrameGravity(FWindow);
         FPlaced =
             Place->Frame == Place->Centred || FMovedFrom == Place->Frame || FMoves == MostMoves;
-        if (FPlaced)
+        if (FPlaced) {
+            const int Placing = ++FPlacings;
+            QTimer::singleShot(LastExtentsChange, this, [this, Placing] {
+                if (FPlaced && FPlacings == Placing)
+                    deleteLater();
+            });
             return;
+        }
         // A window manager that put the frame elsewhere than asked is asked once more, as far
         // the other way (i3 puts the client area where the frame was asked to go).
         const QPoint Missed = FAskedFor ? Place->Frame - *FAskedFor : QPoint();
@@ -255,6 +265,7 @@ private:
     std::optional<QPoint> FMovedFrom; // where the frame was when it was last moved
     std::optional<QPoint> FAskedFor;  // where it was last asked to go
     int FMoves = 0;                   // since it was framed or its extents changed
+    int FPlacings = 0;                // times it was seen placed
     bool FExposed = false;
     bool FFramed = false;
     bool FPlaced = false; // in its place, or where the window manager keeps it
