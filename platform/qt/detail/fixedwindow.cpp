@@ -75,14 +75,32 @@ private:
         if (!FFixed && QtAtSize && Now->InItsFrame)
             FFixed = Now->Client.size();
         const bool AtSize = FFixed ? Now->Client.size() == *FFixed : QtAtSize;
+        if (AtSize)
+            FResizedAt.reset();
         if (AtSize && Now->InItsFrame && (!FDisturbed || Now->Client == FLastPlace)) {
             FLastPlace = Now->Client;
             FLastSeen.reset();
             FDisturbed = false;
         } else if (!AtSize || FDisturbed) {
             FDisturbed = true;
-            PutBack(Window, *Now);
+            if (AtSize || !Settling(Window))
+                PutBack(Window, *Now);
         }
+    }
+
+    // A window at another size is left to the window manager for a moment, which may be giving
+    // it back itself (fluxbox 1.3.7 moves a fixed window that it makes full screen to the
+    // screen's corner, and when it is asked to move it back before it has left the state
+    // itself, it gives it back a title bar's height or less off its place): whether that moment
+    // lasts, a check being queued for its end.
+    bool Settling(QWidget& Window)
+    {
+        const auto Now = std::chrono::steady_clock::now();
+        if (!FResizedAt) {
+            FResizedAt = Now;
+            QTimer::singleShot(SettleTime, this, [this, &Window] { Check(Window); });
+        }
+        return Now < *FResizedAt + SettleTime;
     }
 
     // Once for each place the window manager shows the window at while it gives the window
@@ -103,6 +121,8 @@ private:
     std::optional<QSize> FFixed;     // the fixed size in the screen's pixels
     std::optional<QRect> FLastPlace; // the client area at the fixed size, in the screen's pixels
     std::optional<WindowSystem::TPlace> FLastSeen; // where the window was when last put back
+    static constexpr auto SettleTime = std::chrono::milliseconds(40);
+    std::optional<std::chrono::steady_clock::time_point> FResizedAt; // first seen at another size
     bool FDisturbed = false; // resized by the window manager, and not yet back in its place
     bool FCheckQueued = false;
 };
