@@ -76,7 +76,7 @@ private:
             FFixed = Now->Client.size();
         const bool AtSize = FFixed ? Now->Client.size() == *FFixed : QtAtSize;
         if (AtSize)
-            FResizedAt.reset();
+            FSettle = TSettle::Idle;
         if (AtSize && Now->InItsFrame && (!FDisturbed || Now->Client == FLastPlace)) {
             FLastPlace = Now->Client;
             FLastSeen.reset();
@@ -92,15 +92,17 @@ private:
     // it back itself (fluxbox 1.3.7 moves a fixed window that it makes full screen to the
     // screen's corner, and when it is asked to move it back before it has left the state
     // itself, it gives it back a title bar's height or less off its place): whether that moment
-    // lasts, a check being queued for its end.
+    // lasts, the window being looked at again at its end.
     bool Settling(QWidget& Window)
     {
-        const auto Now = std::chrono::steady_clock::now();
-        if (!FResizedAt) {
-            FResizedAt = Now;
-            QTimer::singleShot(SettleTime, this, [this, &Window] { Check(Window); });
+        if (FSettle == TSettle::Idle) {
+            FSettle = TSettle::Waiting;
+            QTimer::singleShot(SettleTime, this, [this, &Window] {
+                FSettle = TSettle::Over;
+                Check(Window);
+            });
         }
-        return Now < *FResizedAt + SettleTime;
+        return FSettle == TSettle::Waiting;
     }
 
     // Once for each place the window manager shows the window at while it gives the window
@@ -122,7 +124,13 @@ private:
     std::optional<QRect> FLastPlace; // the client area at the fixed size, in the screen's pixels
     std::optional<WindowSystem::TPlace> FLastSeen; // where the window was when last put back
     static constexpr auto SettleTime = std::chrono::milliseconds(40);
-    std::optional<std::chrono::steady_clock::time_point> FResizedAt; // first seen at another size
+    enum class TSettle
+    {
+        Idle,    // at its size
+        Waiting, // at another size, left to the window manager
+        Over,    // at another size after the wait
+    };
+    TSettle FSettle = TSettle::Idle;
     bool FDisturbed = false; // resized by the window manager, and not yet back in its place
     bool FCheckQueued = false;
 };
