@@ -22,6 +22,7 @@ test=(
     qt6-svg-dev          # the scalable icon compared with the pixel one
     fonts-noto-mono      # a font of another text height for the scaling test
     xvfb                 # the X server of the smoke and package tests and of startup.sh
+    xserver-xephyr       # two monitors side by side as one desktop, for the centring test
     xdotool              # typing and pressing keys in the smoke test
     xclip                # reading the clipboard in the smoke test
     x11-utils            # xprop: the window's class and icon in the package test
@@ -49,6 +50,10 @@ test=(
     qt6-wayland          # Qt's Wayland platform, for that test
     sway                 # a tiling compositor, which must float the window and the box
     xscreensaver         # its Gallant font draws control characters: the error box test's font set
+)
+# The test group's packages from Debian 13 on, which Debian 12 does not have.
+test_since_13=(
+    kglobalacceld        # kwin 6's shortcuts (Alt+F4), a daemon of its own (kwin 5 has them built in)
 )
 fuzz=(
     g++ cmake make       # the build (g++ brings the C++ library clang compiles against)
@@ -84,12 +89,23 @@ windows=(
     x11-utils                  # xprop: the window manager has taken the screen
 )
 
+# The Debian release's number; testing and unstable, which have none, count as the newest.
+debian_release() {
+    local release
+    release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+    [[ $release =~ ^[0-9]+$ ]] || release=999
+    echo "$release"
+}
+
 groups=("${@:-run}")
 packages=()
 for group in "${groups[@]}"; do
     case $group in
     run) packages+=("${run[@]}") ;;
-    test) packages+=("${run[@]}" "${test[@]}") ;;
+    test)
+        packages+=("${run[@]}" "${test[@]}")
+        [ "$(debian_release)" -lt 13 ] || packages+=("${test_since_13[@]}")
+        ;;
     fuzz) packages+=("${fuzz[@]}") ;;
     windows) packages+=("${windows[@]}") ;;
     *) echo "usage: $0 [run|test|fuzz|windows]..." >&2; exit 2 ;;

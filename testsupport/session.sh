@@ -45,10 +45,17 @@ start_xvfb() {
     shift || true
     "$@" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &
+    use_display Xvfb "$work/display" "$work/xvfb.log"
+}
+# Usage: use_display NAME FILE LOG, right after starting the X server NAME in the background
+# with its display number to be written into FILE. Waits for the number (failing with the
+# server's LOG after 10 seconds without it), exports DISPLAY for it and sees that the program
+# uses it; the server is ended with the session.
+use_display() {
     started_pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    DISPLAY=":$(head -n1 "$work/display")"
+    for _ in $(seq 100); do [ -s "$2" ] && break; sleep 0.1; done
+    [ -s "$2" ] || fail "$1 did not start: $(cat "$3")"
+    DISPLAY=":$(head -n1 "$2")"
     export DISPLAY
     unset QT_QPA_PLATFORM
 }
@@ -71,18 +78,40 @@ new_screen_session() {
     [ -z "${1:-}" ] || start_window_manager "$1"
 }
 
+# A scratch session on a desktop of two 1280 x 1024 monitors side by side, under the window
+# manager $1: Xephyr's two screens joined by Xinerama into one 2560 x 1024 screen, shown on an
+# Xvfb of that size; screen_width and screen_height hold the whole desktop's size.
+new_two_monitor_session() {
+    screen_width=2560
+    screen_height=1024
+    new_session
+    start_xvfb "${screen_width}x${screen_height}"
+    command -v Xephyr >/dev/null || fail "Xephyr is not installed (Debian: xserver-xephyr)"
+    Xephyr -displayfd 3 +xinerama -screen 1280x1024 -screen 1280x1024 -nolisten tcp -noreset \
+        3>"$work/monitors" 2>"$work/xephyr.log" &
+    use_display Xephyr "$work/monitors" "$work/xephyr.log"
+    start_window_manager "$1"
+}
+
 # Starts the window manager WM on the display, sets wm_pid, and waits until it manages windows.
 # kwin and xfwm4 (its settings daemon) get a session bus of their own, ended with the session
-# (one that dbus-run-session starts outlives it when it is killed); i3 is given a configuration
-# of its own (without one it asks the user), in which Alt+F4 closes a window as elsewhere. Each
-# keeps its settings in the scratch folder, not in the user's home.
+# (one that dbus-run-session starts outlives it when it is killed), and kwin 6 the daemon of its
+# shortcuts (Alt+F4), which a Plasma session starts and kwin 5 has built in; i3 is given a
+# configuration of its own (without one it asks the user), in which Alt+F4 closes a window as
+# elsewhere. Each keeps its settings in the scratch folder, not in the user's home.
 start_window_manager() {
-    local wm=$1
+    local wm=$1 shortcuts
     command -v "$wm" >/dev/null || fail "the window manager $wm is not installed"
     mkdir -p "$work/home"
     case $wm in
     kwin_x11)
         start_session_bus
+        for shortcuts in /usr/lib/*/libexec/kglobalacceld; do
+            [ -x "$shortcuts" ] || continue
+            HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+                DBUS_SESSION_BUS_ADDRESS="$session_bus" "$shortcuts" >"$work/shortcuts.log" 2>&1 &
+            started_pids+=($!)
+        done
         set -- env DBUS_SESSION_BUS_ADDRESS="$session_bus" kwin_x11 --replace
         ;;
     xfwm4)
@@ -204,23 +233,29 @@ wait_for_frame() {
     done
     fail "the window manager put no frame around the window"
 }
-# Whether two numbers are at most one apart.
-within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
-# Fails unless the outer frame of window WINDOW is centred within a pixel on a screen of
-# WIDTH x HEIGHT.
+# Fails unless the outer frame of window WINDOW is centred on a screen of WIDTH x HEIGHT.
 expect_centred_on_screen() {
     local left top width height
     read -r left top width height <<<"$(frame "$1")"
-    within_one "$left" $((($2 - width) / 2)) && within_one "$top" $((($3 - height) / 2)) ||
+    [ "$left" -eq $((($2 - width) / 2)) ] && [ "$top" -eq $((($3 - height) / 2)) ] ||
         fail "frame $width x $height at $left,$top is not centred on $2 x $3"
 }
-# Fails unless the outer frame of window INNER is centred within a pixel on that of OUTER.
+# Runs the check COMMAND ARGS... until it passes, for a second at most, and fails as it does
+# after that: the program moves a frame that the window manager misplaced once it has framed it.
+eventually() {
+    for _ in $(seq 20); do
+        ("$@") 2>/dev/null && return 0
+        sleep 0.05
+    done
+    "$@"
+}
+# Fails unless the outer frame of window INNER is centred on that of OUTER.
 expect_centred_on() {
     local inner_left inner_top inner_width inner_height outer_left outer_top outer_width outer_height
     read -r inner_left inner_top inner_width inner_height <<<"$(frame "$1")"
     read -r outer_left outer_top outer_width outer_height <<<"$(frame "$2")"
-    within_one "$inner_left" $((outer_left + (outer_width - inner_width) / 2)) &&
-        within_one "$inner_top" $((outer_top + (outer_height - inner_height) / 2)) ||
+    [ "$inner_left" -eq $((outer_left + (outer_width - inner_width) / 2)) ] &&
+        [ "$inner_top" -eq $((outer_top + (outer_height - inner_height) / 2)) ] ||
         fail "$inner_width x $inner_height at $inner_left,$inner_top is not centred on" \
             "$outer_width x $outer_height at $outer_left,$outer_top"
 }

@@ -2,7 +2,7 @@
 # Starts the built program while the window manager is busy (stopped for longer than the
 # program waits for its answer about the frame, as at the start of a loaded session), and
 # checks that once the window manager has shown the window, its outer frame is centred on the
-# screen within a pixel, and that the program ends cleanly when the window is closed.
+# screen, and that the program ends cleanly when the window is closed.
 # Usage: busywm.sh NODNOK CLOSEWINDOW WINDOW-MANAGER
 set -euo pipefail
 nodnok=$1
@@ -26,12 +26,7 @@ sleep 4 # busy for seconds after the program has mapped the window
 kill -CONT "$wm_pid"
 window=$(main_window)
 wait_for_frame "$window"
-# The program moves the frame once it is shown, if the window manager misplaced it.
-for _ in $(seq 20); do
-    (expect_centred_on_screen "$window" "$screen_width" "$screen_height") 2>/dev/null && break
-    sleep 0.05
-done
-expect_centred_on_screen "$window" "$screen_width" "$screen_height"
+eventually expect_centred_on_screen "$window" "$screen_width" "$screen_height"
 echo "frame $(frame "$window") centred after $wm was busy"
 "$closewindow" "$window" # kwin takes no keys once it has been stopped
 expect_clean_exit

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program under a window manager at a fractional scale of Qt's, where its
 # sizes in the screen's pixels are rounded, and checks that its outer frame is centred on the
-# screen and the error box's on the window's, within a pixel, and that the program ends cleanly
-# when the window is closed with Alt+F4.
+# screen and the error box's on the window's, and that the program ends cleanly when the window
+# is closed with Alt+F4.
 # Usage: scaled.sh NODNOK WINDOW-MANAGER SCALE
 set -euo pipefail
 nodnok=$1

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Starts the built program on its own Xvfb server, optionally under a window manager, and uses
-# it as a person would: waits for its window, checks its size, that its outer frame is centred
-# and that it has icons from 16 to 256 pixels, chooses an option with the arrow keys, types two
-# numbers, presses Ok with the keyboard, copies the result list through the clipboard, triggers
-# and copies the error box, and closes the window, expecting a clean exit. The program is given
-# Qt's command-line options, which it must ignore, and runs in the C locale. Under a window
-# manager it also checks that the window cannot be resized (hints and a resize request), that
-# full-screen, maximised and resized states are refused and leave the window where it was, that
-# the box is transient for the window, modal, stacked above it, centred on it and not minimised
-# alone, and closes the window with Alt+F4.
+# it as a person would: waits for its window, checks its size, that its outer frame is centred,
+# that it has icons from 16 to 256 pixels and its title for its icon name, chooses an option with
+# the arrow keys, types two numbers, presses Ok with the keyboard, copies the result list
+# through the clipboard, triggers and copies the error box, and closes the window, expecting a
+# clean exit. The program is given Qt's command-line options, which it must ignore, and runs in
+# the C locale. Under a window manager it also checks that the window cannot be resized (hints
+# and a resize request), that full-screen, maximised and resized states are refused and leave
+# the window where it was, that a tool's move puts it where asked, that the box is transient for
+# the window, modal, stacked above it, centred on it and not minimised alone, and closes the
+# window with Alt+F4.
 # Usage: smoke.sh NODNOK CLOSEWINDOW [WINDOW-MANAGER]
 set -euo pipefail
 nodnok=$1
@@ -43,7 +44,7 @@ if [ -n "$wm" ]; then
     wait_for_frame "$window"
 fi
 expect_client_size
-expect_centred
+eventually expect_centred
 # The icon's sizes up to 64 pixels come with the window, the larger ones once it has been drawn.
 for _ in $(seq 40); do
     icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
@@ -53,6 +54,13 @@ done
 for size in 16 24 32 48 64 128 256; do
     grep -q "($size x $size)" <<<"$icons" || fail "no $size x $size window icon among" $icons
 done
+# The title is the icon name too, for task bars that show icon names, the legacy one in the
+# legacy name's form (read here in a UTF-8 locale).
+for name in "_NET_WM_ICON_NAME(UTF8_STRING)" "WM_ICON_NAME(COMPOUND_TEXT)"; do
+    icon_name=$(LC_ALL=C.UTF-8 xprop -id "$window" "${name%(*}")
+    [ "$icon_name" = "$name = \"НОД и НОК\"" ] || fail "the icon name is not the title: $icon_name"
+done
+echo "icon name: the title"
 
 if [ -n "$wm" ]; then
     hints=$(xprop -id "$window" WM_NORMAL_HINTS)
@@ -99,6 +107,27 @@ if [ -n "$wm" ]; then
     done
     expect_centred
     echo "full screen, maximised and resized: refused, the window back where it was"
+
+    # Once placed, the window goes where a tool moves it: its frame's top-left corner at the
+    # position asked for. i3 puts the client area there, whatever the gravity; fluxbox 1.3.5
+    # (Debian 12) takes a size of -1 for a client as high as the frame, a resize that is undone
+    # with the window back where it was, so it is given the window's size.
+    size=-1,-1
+    [ "$wm" = fluxbox ] && size=406,239
+    for position in 100,100 300,200; do
+        wmctrl -i -r "$window" -e "0,$position,$size"
+        for _ in $(seq 40); do
+            case $wm in
+            i3) at=$(client "$window") ;;
+            *) at=$(frame "$window") ;;
+            esac
+            [ "$(cut -d' ' -f1-2 <<<"$at")" = "${position/,/ }" ] && break
+            sleep 0.05
+        done
+        [ "$(cut -d' ' -f1-2 <<<"$at")" = "${position/,/ }" ] ||
+            fail "moved to $position, the window is at $at (frame $(frame "$window"))"
+    done
+    echo "moved where asked"
 fi
 
 keys() { xdotool key --delay 20 "$@"; }
@@ -139,7 +168,7 @@ if [ -n "$wm" ]; then
         [ $((id)) -eq $((box)) ] && order+=B
     done
     [ "$order" = WB ] || fail "stacking from bottom to top is $order, not the window below the box"
-    expect_centred_on "$box" "$window"
+    eventually expect_centred_on "$box" "$window"
     xdotool windowminimize "$box"
     sleep 0.3
     mapped() { xwininfo -id "$1" | grep -q IsViewable && echo shown || echo hidden; }

@@ -3,6 +3,8 @@
 #include "windowrules.h"
 #include "windowsystem.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -73,14 +75,34 @@ private:
         if (!FFixed && QtAtSize && Now->InItsFrame)
             FFixed = Now->Client.size();
         const bool AtSize = FFixed ? Now->Client.size() == *FFixed : QtAtSize;
+        if (AtSize)
+            FSettle = TSettle::Idle;
         if (AtSize && Now->InItsFrame && (!FDisturbed || Now->Client == FLastPlace)) {
             FLastPlace = Now->Client;
             FLastSeen.reset();
             FDisturbed = false;
         } else if (!AtSize || FDisturbed) {
             FDisturbed = true;
-            PutBack(Window, *Now);
+            if (AtSize || !Settling(Window))
+                PutBack(Window, *Now);
         }
+    }
+
+    // A window at another size is left to the window manager for a moment, which may be giving
+    // it back itself (fluxbox 1.3.7 moves a fixed window that it makes full screen to the
+    // screen's corner, and when it is asked to move it back before it has left the state
+    // itself, it gives it back a title bar's height or less off its place): whether that moment
+    // lasts, the window being looked at again at its end.
+    bool Settling(QWidget& Window)
+    {
+        if (FSettle == TSettle::Idle) {
+            FSettle = TSettle::Waiting;
+            QTimer::singleShot(SettleTime, this, [this, &Window] {
+                FSettle = TSettle::Over;
+                Check(Window);
+            });
+        }
+        return FSettle == TSettle::Waiting;
     }
 
     // Once for each place the window manager shows the window at while it gives the window
@@ -101,6 +123,14 @@ private:
     std::optional<QSize> FFixed;     // the fixed size in the screen's pixels
     std::optional<QRect> FLastPlace; // the client area at the fixed size, in the screen's pixels
     std::optional<WindowSystem::TPlace> FLastSeen; // where the window was when last put back
+    static constexpr auto SettleTime = std::chrono::milliseconds(40);
+    enum class TSettle
+    {
+        Idle,    // at its size
+        Waiting, // at another size, left to the window manager
+        Over,    // at another size after the wait
+    };
+    TSettle FSettle = TSettle::Idle;
     bool FDisturbed = false; // resized by the window manager, and not yet back in its place
     bool FCheckQueued = false;
 };
@@ -164,17 +194,24 @@ private:
     std::function<void()> FAction;
 };
 
-// Centres a shown window's frame in Area once the window manager has framed it: asked again as
-// the window is exposed, moved or resized, for a few seconds after it is first exposed at most
-// (the window manager may take its time to show it), so that a window the user has moved since
-// is left alone.
-class TFrameCentring : public QObject
+// Centres a shown window's frame in Area once the window manager has framed it, and gives the
+// window its ordinary gravity back then. The frame is looked at as the window is exposed, moved
+// or resized, until it is seen in its place, at a place it was moved from (metacity keeps a
+// frame on one monitor) or after the last move allowed; and again whenever the window manager
+// changes the frame's extents (fluxbox 1.3.7 tells a frame with a resize handle before mapping
+// the window, and drops the handle of a fixed window once it has mapped it), until half a
+// second has passed without one since the frame was placed. Only a place seen twice 20 ms apart
+// counts: the window manager may be changing the frame meanwhile (fluxbox's extents pass through
+// other values). All for a few seconds after the window is first exposed at most, so that a
+// window the user has moved since, or a state asked for since, is left alone.
+class TFrameCentring : public QObject, public QAbstractNativeEventFilter
 {
 public:
     TFrameCentring(QWindow* Window, const QRect& Area)
         : QObject(Window), FWindow(Window), FArea(Area)
     {
         FWindow->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
 protected:
@@ -183,26 +220,83 @@ protected:
         const auto Type = Event->type();
         const bool Changed =
             Type == QEvent::Expose || Type == QEvent::Move || Type == QEvent::Resize;
-        if (Changed && FWindow->isExposed() && !FCheckQueued) {
+        if (Changed && FWindow->isExposed()) {
             if (!std::exchange(FExposed, true))
                 QTimer::singleShot(std::chrono::seconds(3), this, &QObject::deleteLater);
-            FCheckQueued = true;
-            QMetaObject::invokeMethod(this, &TFrameCentring::Check, Qt::QueuedConnection);
+            if (!FPlaced)
+                QueueCheck();
+        }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) override
+    {
+        if (WindowSystem::IsFrameChange(EventType, Message, FWindow)) {
+            FPlaced = false;
+            FMovedFrom.reset();
+            FAskedFor.reset();
+            FMoves = 0;
+            QueueCheck();
         }
         return false;
     }
 
 private:
+    // A move, and one more where the window manager put the frame elsewhere than asked.
+    static constexpr int MostMoves = 2;
+    // How long a placed frame is watched for a change of its extents (fluxbox's comes within
+    // milliseconds), so that a later state's frame (full screen) is left to the window manager.
+    static constexpr auto LastExtentsChange = std::chrono::milliseconds(500);
+
+    void QueueCheck()
+    {
+        if (!std::exchange(FCheckQueued, true))
+            QMetaObject::invokeMethod(this, &TFrameCentring::Check, Qt::QueuedConnection);
+    }
+
     void Check()
     {
         FCheckQueued = false;
-        if (WindowSystem::CentreFrame(FWindow, FArea))
-            deleteLater();
+        const std::optional<WindowSystem::TFramePlace> Place =
+            WindowSystem::FramePlace(FWindow, FArea);
+        if (!Place || Place != FLastSeen) {
+            FLastSeen = Place;
+            if (FExposed)
+                QTimer::singleShot(std::chrono::milliseconds(20), this,
+                                   &TFrameCentring::QueueCheck);
+            return;
+        }
+        if (!std::exchange(FFramed, true))
+            WindowSystem::UseFrameGravity(FWindow);
+        FPlaced =
+            Place->Frame == Place->Centred || FMovedFrom == Place->Frame || FMoves == MostMoves;
+        if (FPlaced) {
+            const int Placing = ++FPlacings;
+            QTimer::singleShot(LastExtentsChange, this, [this, Placing] {
+                if (FPlaced && FPlacings == Placing)
+                    deleteLater();
+            });
+            return;
+        }
+        // A window manager that put the frame elsewhere than asked is asked once more, as far
+        // the other way (i3 puts the client area where the frame was asked to go).
+        const QPoint Missed = FAskedFor ? Place->Frame - *FAskedFor : QPoint();
+        FMovedFrom = Place->Frame;
+        FAskedFor = Place->Centred - Missed;
+        ++FMoves;
+        WindowSystem::MoveFrame(FWindow, *FAskedFor);
     }
 
     QWindow* FWindow;
     const QRect FArea;
+    std::optional<WindowSystem::TFramePlace> FLastSeen;
+    std::optional<QPoint> FMovedFrom; // where the frame was when it was last moved
+    std::optional<QPoint> FAskedFor;  // where it was last asked to go
+    int FMoves = 0;                   // since it was framed or its extents changed
+    int FPlacings = 0;                // times it was seen placed
     bool FExposed = false;
+    bool FFramed = false;
+    bool FPlaced = false; // in its place, or where the window manager keeps it
     bool FCheckQueued = false;
 };
 
@@ -263,6 +357,6 @@ void ShowFirstTime(QWidget& Window, const QWindow* Over, const std::function<voi
             Mapping.emplace(Handle, *Area);
     });
     Show();
-    if (Mapping && Mapping->Unheard())
+    if (Mapping)
         new TFrameCentring(Handle, *Area);
 }

@@ -24,9 +24,19 @@ TCentredMapping::TCentredMapping(QWindow* Window, const QRect& /*Area*/) : FWind
 
 TCentredMapping::~TCentredMapping() = default;
 
-bool CentreFrame(QWindow* /*Window*/, const QRect& /*Area*/)
+std::optional<TFramePlace> FramePlace(const QWindow* /*Window*/, const QRect& /*Area*/)
 {
-    return true;
+    return std::nullopt;
+}
+
+void MoveFrame(QWindow* /*Window*/, QPoint /*TopLeft*/) {}
+
+void UseFrameGravity(QWindow* /*Window*/) {}
+
+bool IsFrameChange(const QByteArray& /*EventType*/, const void* /*Message*/,
+                   const QWindow* /*Window*/)
+{
+    return false;
 }
 
 std::optional<TPlace> Place(const QWindow* /*Window*/)

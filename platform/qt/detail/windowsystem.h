@@ -4,6 +4,7 @@
 // need, each doing nothing (or answering nothing) where the window system has no such request
 // (off X11). On X11 the program places its windows itself, in the screen's pixels.
 
+#include <QByteArray>
 #include <QRect>
 
 #include <cstdint>
@@ -36,21 +37,34 @@ public:
     TCentredMapping(const TCentredMapping&) = delete;
     TCentredMapping& operator=(const TCentredMapping&) = delete;
 
-    // Whether the window manager was too busy to say how it frames the window: it may then
-    // read the placement wrongly (openbox takes the centre gravity a title bar's height off).
-    bool Unheard() const { return FUnheard; }
-
 private:
     QWindow* FWindow;
     QPoint FPosition;
     std::uint32_t FGravity = 0;
-    bool FUnheard = false;
 };
 
-// Moves a shown window whose outer frame is not centred in Area, within a pixel, so that it is
-// (never left of or above the screen's top-left corner). False, and nothing done, while the
-// window manager has not yet put its frame around the window.
-bool CentreFrame(QWindow* Window, const QRect& Area);
+// Where a shown window's outer frame is, and where it is centred in Area (never left of or above
+// the screen's top-left corner): top-left corners in the screen's pixels. Nothing while the
+// window manager has not yet put its frame around the window, or is changing it.
+struct TFramePlace
+{
+    QPoint Frame;
+    QPoint Centred;
+    bool operator==(const TFramePlace&) const = default;
+};
+std::optional<TFramePlace> FramePlace(const QWindow* Window, const QRect& Area);
+
+// Asks the window manager to put a shown window's outer frame's top-left corner at TopLeft, in
+// the screen's pixels, wherever that is on the desktop.
+void MoveFrame(QWindow* Window, QPoint TopLeft);
+
+// Gives a shown window ICCCM's ordinary gravity, by which a position asked for is that of its
+// outer frame's top-left corner (the centring before mapping may have left another).
+void UseFrameGravity(QWindow* Window);
+
+// Whether a native event of Qt's is the window manager's change of the frame it reports around
+// Window.
+bool IsFrameChange(const QByteArray& EventType, const void* Message, const QWindow* Window);
 
 // Where a window is: its client area in the screen's pixels, whether the window manager's
 // frame window around it has the size of the client area grown by the frame the window

@@ -50,9 +50,11 @@ enum class TAtom : std::size_t
     MotifWmHints,
     CompoundText,
     WmName,
+    WmIconName,
     Utf8String,
+    MoveResizeWindow,
 };
-constexpr std::array<std::string_view, 10> AtomNames = {
+constexpr std::array<std::string_view, 12> AtomNames = {
     "_NET_FRAME_EXTENTS",
     "_NET_REQUEST_FRAME_EXTENTS",
     "_NET_WM_STATE",
@@ -62,9 +64,11 @@ constexpr std::array<std::string_view, 10> AtomNames = {
     "_MOTIF_WM_HINTS",
     "COMPOUND_TEXT",
     "_NET_WM_NAME",
+    "_NET_WM_ICON_NAME",
     "UTF8_STRING",
+    "_NET_MOVERESIZE_WINDOW",
 };
-static_assert(AtomNames.size() == static_cast<std::size_t>(TAtom::Utf8String) + 1);
+static_assert(AtomNames.size() == static_cast<std::size_t>(TAtom::MoveResizeWindow) + 1);
 
 xcb_atom_t Atom(xcb_connection_t* C, TAtom Name)
 {
@@ -243,17 +247,6 @@ void Move(xcb_connection_t* C, xcb_window_t Window, QPoint Position)
     xcb_configure_window(C, Window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, Values.data());
 }
 
-void Configure(xcb_connection_t* C, xcb_window_t Window, const QRect& Client)
-{
-    const std::array<std::uint32_t, 4> Values = {
-        static_cast<std::uint32_t>(Client.x()), static_cast<std::uint32_t>(Client.y()),
-        static_cast<std::uint32_t>(Client.width()), static_cast<std::uint32_t>(Client.height())};
-    xcb_configure_window(C, Window,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                             XCB_CONFIG_WINDOW_HEIGHT,
-                         Values.data());
-}
-
 // How long a window manager that neither answers nor passes a move on (one that hangs) is given.
 constexpr auto LongestAnswer = std::chrono::milliseconds(500);
 
@@ -262,13 +255,12 @@ constexpr auto LongestAnswer = std::chrono::milliseconds(500);
 // the window is mapped (fluxbox), some never (kwin). The window is moved to Probe just after the
 // question: a window manager handles the two in turn, so one that has passed the move on
 // without answering has no answer to give before mapping, and nothing more is waited for. One
-// that has done neither in time is busy (or hangs), and is not heard. Client is the window's
-// size on the server when it was last looked at.
+// that has done neither in time is busy (or hangs), and is not waited for. Client is the
+// window's size on the server when it was last looked at.
 struct TAnswer
 {
     std::optional<QMargins> Extents;
     std::optional<QSize> Client;
-    bool Heard = false;
 };
 
 TAnswer AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QPoint Probe)
@@ -280,7 +272,7 @@ TAnswer AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QPoint Probe)
         Probe += QPoint(1, 0);
     SendToRoot(C, Window, Atom(C, TAtom::RequestFrameExtents));
     Move(C, Window, Probe);
-    TAnswer Answer{std::nullopt, Before->size(), false};
+    TAnswer Answer{std::nullopt, Before->size()};
     const auto Deadline = std::chrono::steady_clock::now() + LongestAnswer;
     while (std::chrono::steady_clock::now() < Deadline) {
         // The place and then the frame in one round trip: the server answers in turn, so the
@@ -291,10 +283,8 @@ TAnswer AskFrameExtents(xcb_connection_t* C, xcb_window_t Window, QPoint Probe)
         Answer.Extents = FrameExtents(C, Frame);
         if (Now)
             Answer.Client = Now->size();
-        if (Answer.Extents || !Now || Now->topLeft() == Probe) {
-            Answer.Heard = true;
+        if (Answer.Extents || !Now || Now->topLeft() == Probe)
             return Answer;
-        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return Answer;
@@ -361,6 +351,28 @@ void SetPositionHints(xcb_connection_t* C, xcb_window_t Window, QPoint Position,
                         XCB_ATOM_WM_SIZE_HINTS, 32, HintsLength, Hints.data());
 }
 
+// Asks the window manager to move the window to Place at the client area's size Size, by
+// _NET_MOVERESIZE_WINDOW: kwin and xfwm4 keep a configure request's frame on one monitor. The
+// size is always given: fluxbox 1.3.5 takes a missing one for the frame's. i3 takes every
+// position for the client area's, whatever the gravity.
+void MoveResize(xcb_connection_t* C, xcb_window_t Window, const TPlacement& Place, QSize Size)
+{
+    enum : std::uint32_t
+    {
+        HasX = 1 << 8,
+        HasY = 1 << 9,
+        HasWidth = 1 << 10,
+        HasHeight = 1 << 11,
+        FromApplication = 1 << 12,
+    };
+    const auto Unsigned = [](int Value) { return static_cast<std::uint32_t>(Value); };
+    const std::uint32_t Flags =
+        std::uint32_t{Place.Gravity} | HasX | HasY | HasWidth | HasHeight | FromApplication;
+    SendToRoot(C, Window, Atom(C, TAtom::MoveResizeWindow),
+               {Flags, Unsigned(Place.Position.x()), Unsigned(Place.Position.y()),
+                Unsigned(Size.width()), Unsigned(Size.height())});
+}
+
 } // namespace
 
 namespace WindowSystem {
@@ -404,7 +416,6 @@ TCentredMapping::TCentredMapping(QWindow* Window, const QRect& Area) : FWindow(W
     xcb_grab_server(C);
     FPosition = Place.Position;
     FGravity = Place.Gravity;
-    FUnheard = !Answer.Heard;
 }
 
 // The size hints Qt has written as it mapped the window get the position and gravity, and the
@@ -419,21 +430,60 @@ TCentredMapping::~TCentredMapping()
     xcb_flush(C);
 }
 
-bool CentreFrame(QWindow* Window, const QRect& Area)
+std::optional<TFramePlace> FramePlace(const QWindow* Window, const QRect& Area)
 {
     xcb_connection_t* C = Connection();
     if (!C)
-        return true;
-    const auto Client = OnScreen(C, Id(Window));
-    const auto Extents = FrameExtents(C, Id(Window));
-    const auto Frame = Geometry(C, FrameWindow(C, Id(Window)));
-    if (!Client || !Extents || !Frame || Frame->size() != Client->size().grownBy(*Extents))
+        return std::nullopt;
+    const xcb_window_t W = Id(Window);
+    const TOnScreenQuestion ClientQuestion = AskOnScreen(C, W);
+    const xcb_query_tree_cookie_t Tree = xcb_query_tree(C, W);
+    const xcb_get_property_cookie_t Extents32 = AskExtentsProperty(C, W);
+    const auto Client = OnScreen(C, ClientQuestion);
+    const auto Frame = Geometry(C, FrameWindow(C, W, Tree));
+    const auto Extents = FrameExtents(C, Extents32);
+    // The frame window may be larger than the frame it reports (metacity's invisible borders
+    // to resize by), never smaller once it is there.
+    const auto Holds = [](QSize Outer, QSize Inner) {
+        return Outer.width() >= Inner.width() && Outer.height() >= Inner.height();
+    };
+    if (!Client || !Extents || !Frame || !Holds(Frame->size(), Client->size().grownBy(*Extents)))
+        return std::nullopt;
+    return TFramePlace{Client->topLeft() - QPoint(Extents->left(), Extents->top()),
+                       Centred(Client->size(), Extents, Area).Position};
+}
+
+void MoveFrame(QWindow* Window, QPoint TopLeft)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return;
+    if (const auto Client = OnScreen(C, Id(Window)))
+        MoveResize(C, Id(Window), {TopLeft, FrameTopLeft}, Client->size());
+    xcb_flush(C);
+}
+
+void UseFrameGravity(QWindow* Window)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return;
+    if (const auto Frame = OuterFrame(Window))
+        SetPositionHints(C, Id(Window), Frame->topLeft(), FrameTopLeft);
+    xcb_flush(C);
+}
+
+bool IsFrameChange(const QByteArray& EventType, const void* Message, const QWindow* Window)
+{
+    xcb_connection_t* C = Connection();
+    if (!C || EventType != "xcb_generic_event_t")
         return false;
-    const QPoint Wanted = Centred(Client->size(), Extents, Area).Position;
-    const QPoint Off = Client->topLeft() - QPoint(Extents->left(), Extents->top()) - Wanted;
-    if (std::abs(Off.x()) > 1 || std::abs(Off.y()) > 1)
-        PlaceClientArea(Window, Client->translated(-Off));
-    return true;
+    constexpr std::uint8_t SentByClient = 0x80;
+    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
+    if ((Event->response_type & ~SentByClient) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* Change = static_cast<const xcb_property_notify_event_t*>(Message);
+    return Change->window == Id(Window) && Change->atom == Atom(C, TAtom::FrameExtents);
 }
 
 std::optional<TPlace> Place(const QWindow* Window)
@@ -463,8 +513,7 @@ void PlaceClientArea(QWindow* Window, const QRect& Client)
     xcb_connection_t* C = Connection();
     if (!C)
         return;
-    SetPositionHints(C, Id(Window), Client.topLeft(), ClientTopLeft);
-    Configure(C, Id(Window), Client);
+    MoveResize(C, Id(Window), {Client.topLeft(), ClientTopLeft}, Client.size());
     xcb_flush(C);
 }
 
@@ -520,9 +569,17 @@ void SetLegacyName(QWindow* Window)
     if (!C)
         return;
     const WindowRules::TLegacyText Text = WindowRules::LegacyText(Window->title().toStdU32String());
-    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME,
-                        Text.Compound ? Atom(C, TAtom::CompoundText) : xcb_atom_t{XCB_ATOM_STRING},
-                        8, static_cast<std::uint32_t>(Text.Bytes.size()), Text.Bytes.data());
+    const xcb_atom_t Type =
+        Text.Compound ? Atom(C, TAtom::CompoundText) : xcb_atom_t{XCB_ATOM_STRING};
+    const auto Length = static_cast<std::uint32_t>(Text.Bytes.size());
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_NAME, Type, 8, Length,
+                        Text.Bytes.data());
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), XCB_ATOM_WM_ICON_NAME, Type, 8,
+                        Length, Text.Bytes.data());
+    const QByteArray Utf8 = Window->title().toUtf8();
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, Id(Window), Atom(C, TAtom::WmIconName),
+                        Atom(C, TAtom::Utf8String), 8, static_cast<std::uint32_t>(Utf8.size()),
+                        Utf8.constData());
     xcb_flush(C);
 }
 
