@@ -9,6 +9,7 @@
 
 #include <poll.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -17,8 +18,9 @@
 namespace {
 
 // A window manager without frames on a thread of its own: it maps what asks to be mapped, gives
-// it the focus and grants every configure request, but while TwoSteps is set it grants of a request
-// that moves and resizes a window only the size, and of the next the whole.
+// it the focus and grants every configure and _NET_MOVERESIZE_WINDOW request, but while TwoSteps
+// is set it grants of a request that moves and resizes a window only the size, and of the next
+// the whole.
 class TTestWindowManager
 {
 public:
@@ -27,6 +29,12 @@ public:
         if (xcb_connection_has_error(FC))
             return;
         FRoot = xcb_setup_roots_iterator(xcb_get_setup(FC)).data->root;
+        const char Name[] = "_NET_MOVERESIZE_WINDOW";
+        if (xcb_intern_atom_reply_t* Atom =
+                xcb_intern_atom_reply(FC, xcb_intern_atom(FC, 0, sizeof Name - 1, Name), nullptr)) {
+            FMoveResizeAtom = Atom->atom;
+            std::free(Atom);
+        }
         const std::uint32_t Events =
             XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_generic_error_t* Error = xcb_request_check(
@@ -105,6 +113,9 @@ private:
         case XCB_CONFIGURE_REQUEST:
             Configure(reinterpret_cast<const xcb_configure_request_event_t&>(Event));
             break;
+        case XCB_CLIENT_MESSAGE:
+            MoveResize(reinterpret_cast<const xcb_client_message_event_t&>(Event));
+            break;
         default:
             break;
         }
@@ -112,31 +123,43 @@ private:
 
     void Configure(const xcb_configure_request_event_t& Request)
     {
-        std::uint16_t Mask = Request.value_mask;
+        Grant(Request.window, Request.value_mask,
+              {static_cast<std::uint32_t>(Request.x), static_cast<std::uint32_t>(Request.y),
+               Request.width, Request.height, Request.border_width, Request.sibling,
+               Request.stack_mode});
+    }
+
+    // _NET_MOVERESIZE_WINDOW, as an EWMH window manager takes it: its flags' bits 8 to 11 say
+    // which of x, y, width and height it gives. Without frames every gravity places the client.
+    void MoveResize(const xcb_client_message_event_t& Message)
+    {
+        if (Message.type != FMoveResizeAtom)
+            return;
+        const std::uint32_t* Data = Message.data.data32;
+        const std::uint16_t Mask = static_cast<std::uint16_t>((Data[0] >> 8) & 0xF);
+        Grant(Message.window, Mask, {Data[1], Data[2], Data[3], Data[4], 0, 0, 0});
+    }
+
+    // Grants the fields of Mask, the values in the order of their bits (x, y, width, height,
+    // border width, sibling, stack mode), but for the place of the first move and resize while
+    // TwoSteps is set.
+    void Grant(xcb_window_t Window, std::uint16_t Mask, const std::array<std::uint32_t, 7>& All)
+    {
         const bool MovesAndResizes = (Mask & PlaceMask) == PlaceMask;
         if (MovesAndResizes && TwoSteps.exchange(false))
             Mask = static_cast<std::uint16_t>(Mask & ~(XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y));
-        // The values in the order of their bits, as the request carries them.
-        const std::pair<std::uint16_t, std::uint32_t> Fields[] = {
-            {XCB_CONFIG_WINDOW_X, static_cast<std::uint32_t>(Request.x)},
-            {XCB_CONFIG_WINDOW_Y, static_cast<std::uint32_t>(Request.y)},
-            {XCB_CONFIG_WINDOW_WIDTH, Request.width},
-            {XCB_CONFIG_WINDOW_HEIGHT, Request.height},
-            {XCB_CONFIG_WINDOW_BORDER_WIDTH, Request.border_width},
-            {XCB_CONFIG_WINDOW_SIBLING, Request.sibling},
-            {XCB_CONFIG_WINDOW_STACK_MODE, Request.stack_mode},
-        };
-        std::uint32_t Values[std::size(Fields)];
+        std::array<std::uint32_t, 7> Values{};
         std::size_t Count = 0;
-        for (const auto& [Bit, Value] : Fields) {
-            if (Mask & Bit)
-                Values[Count++] = Value;
+        for (std::size_t Field = 0; Field < All.size(); ++Field) {
+            if (Mask & (1U << Field))
+                Values[Count++] = All[Field];
         }
-        xcb_configure_window(FC, Request.window, Mask, Values);
+        xcb_configure_window(FC, Window, Mask, Values.data());
     }
 
     xcb_connection_t* FC;
     xcb_window_t FRoot = 0;
+    xcb_atom_t FMoveResizeAtom = XCB_ATOM_NONE;
     bool FManaging = false;
     std::atomic<bool> FStop = false;
     std::thread FThread;
