@@ -84,6 +84,7 @@ windows=(
     libxfixes3:i386            # the same for the 32-bit side
     libxcomposite1:i386        # the same for the 32-bit side
     nsis                       # makensis: the installers
+    python3                    # the rule for which failed Wine tests run again (scripts/winereruns.py)
     xvfb                       # the X server of the window tests under Wine
     openbox                    # a window manager of the window tests under Wine
     x11-utils                  # xprop: the window manager has taken the screen
