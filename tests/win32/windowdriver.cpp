@@ -44,6 +44,20 @@ bool IsClass(HWND Window, const wchar_t* Class)
     return lstrcmpiW(ClassOf(Window).c_str(), Class) == 0;
 }
 
+// The window's caption as the system keeps it, read without a message to its thread.
+std::wstring CaptionOf(HWND Window)
+{
+    wchar_t Text[256] = {};
+    InternalGetWindowText(Window, Text, 256);
+    return Text;
+}
+
+BOOL CALLBACK AddWindow(HWND Window, LPARAM Windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(Windows)->push_back(Window);
+    return TRUE;
+}
+
 LONG ButtonType(HWND Window)
 {
     return IsClass(Window, L"Button") ? (GetWindowLongW(Window, GWL_STYLE) & BS_TYPEMASK) : -1;
@@ -137,17 +151,25 @@ bool CursorAt(POINT At)
 HWND FindMainWindow(DWORD ProcessId)
 {
     const std::wstring Caption = Utf16(WindowCases::Caption);
-    for (HWND Window = FindWindowW(nullptr, Caption.c_str()); Window;
-         Window = FindWindowExW(nullptr, Window, nullptr, Caption.c_str())) {
+    return TopLevelWindow(nullptr, [&](HWND Window) {
         DWORD Owner = 0;
         GetWindowThreadProcessId(Window, &Owner);
-        if (Owner == ProcessId && IsWindowVisible(Window))
+        return Owner == ProcessId && IsWindowVisible(Window) && CaptionOf(Window) == Caption;
+    });
+}
+
+} // namespace
+
+HWND TopLevelWindow(const wchar_t* Class, const std::function<bool(HWND)>& Matches)
+{
+    std::vector<HWND> All;
+    EnumWindows(AddWindow, reinterpret_cast<LPARAM>(&All));
+    for (HWND Window : All) {
+        if ((!Class || IsClass(Window, Class)) && Matches(Window))
             return Window;
     }
     return nullptr;
 }
-
-} // namespace
 
 TProgram::TProgram(const std::wstring& Arguments)
 {
@@ -292,12 +314,9 @@ RECT TProgram::Frame() const
 
 HWND TProgram::ErrorBox() const
 {
-    for (HWND Box = FindWindowW(L"#32770", nullptr); Box;
-         Box = FindWindowExW(nullptr, Box, L"#32770", nullptr)) {
-        if (Box != FWindow && GetWindow(Box, GW_OWNER) == FWindow && IsWindowVisible(Box))
-            return Box;
-    }
-    return nullptr;
+    return TopLevelWindow(L"#32770", [this](HWND Box) {
+        return Box != FWindow && GetWindow(Box, GW_OWNER) == FWindow && IsWindowVisible(Box);
+    });
 }
 
 void TProgram::Key(WORD VirtualKey, WORD Modifier, bool Extended) const

@@ -17,6 +17,11 @@
 // Polls Condition until it holds or Seconds pass; whether it held.
 bool WaitUntil(const std::function<bool()>& Condition, double Seconds = 10);
 
+// The first top-level window of this class (of any when null) for which Matches holds, or null.
+// The windows are listed at once, never walked from one to the next: Wine 10's server loops for
+// ever on a walk that goes on from a window being destroyed (a box closing, a program ending).
+HWND TopLevelWindow(const wchar_t* Class, const std::function<bool(HWND)>& Matches);
+
 // The program's path, given on the test program's command line.
 extern std::wstring ProgramPath;
 
