@@ -2,10 +2,12 @@
 
 #include "detail/exceptionbox.h"
 #include "detail/form.h"
+#include "detail/memotext.h"
 
 #include <QAccessibleWidget>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace {
@@ -38,8 +40,12 @@ public:
 
     QString text(QAccessible::Text Type) const override
     {
-        if (Type == QAccessible::Value)
-            return Edit()->toPlainText();
+        if (Type == QAccessible::Value) {
+            // The lines as added, as Ctrl+C copies them: a long line is one, though the
+            // document holds it in pieces.
+            const QTextDocument& Document = *Edit()->document();
+            return LinesText(Document, 0, Document.characterCount() - 1);
+        }
         return QAccessibleWidget::text(Type);
     }
 

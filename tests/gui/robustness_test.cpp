@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -96,6 +97,10 @@ void RobustnessTest::HugeValidTextGivesItsLine()
     const QString Lines = Text + Factors + "\n18 = 2^1 3^2 \n";
     QVERIFY(Same(CopiedFrom(WidgetOf(*W->Memo1), 0), Lines));
     QVERIFY(Same(CopiedFrom(WidgetOf(*W->Memo1), 1), Lines.mid(1)));
+    // A screen reader reads the same lines.
+    QAccessibleInterface* ListRead = QAccessible::queryAccessibleInterface(WidgetOf(*W->Memo1));
+    QVERIFY(ListRead);
+    QVERIFY(Same(ListRead->text(QAccessible::Value), Lines));
     ExpectTheWindowStillWorks(*W);
 }
 
