@@ -50,7 +50,8 @@ mount_into_root() {
     done
 }
 
-# Every process whose root is the release's root was started by this script's command.
+# The processes whose root is the release's root: while this script holds the root's lock, its
+# command started them all.
 processes_in_root() {
     local link
     for link in /proc/[0-9]*/root; do
@@ -64,7 +65,9 @@ clean_up() {
     [ -z "$pids" ] || { kill $pids 2>/dev/null || true; sleep 1; }
     pids=$(processes_in_root)
     [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
-    for folder in "${mounted[@]}"; do umount -l "$folder" 2>/dev/null || true; done
+    for folder in "${mounted[@]}"; do
+        umount -l "$folder" || echo "$0: $folder is still mounted" >&2
+    done
 }
 
 # A clone of this checkout's commit with its uncommitted changes laid over it, as a fresh machine
@@ -85,6 +88,14 @@ copy_checkout() {
     return 0
 }
 
+# One run at a time in a root: another's processes and mounts are not this run's to end.
+mkdir -p "$(dirname "$root")"
+exec 8>"$root.lock"
+flock -n 8 || { echo "$0: $root is in use by another run" >&2; exit 1; }
+# A root with something still mounted in it (a run killed before it could clean up) would be
+# written over, and removing it would reach into the host's /dev.
+[ -z "$(findmnt -rn -o TARGET | awk -v root="$root" 'index($0, root "/") == 1')" ] ||
+    { echo "$0: $root still has mounts in it: unmount them first" >&2; exit 1; }
 [ -d "$root" ] || make_root
 trap clean_up EXIT
 copy_checkout

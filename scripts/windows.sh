@@ -23,6 +23,7 @@ for preset in "$@"; do
     wine_prefix_start always
     # Wine itself now and then crashes a test process on its way out after every check has
     # passed: such a test, and no other, runs once more, and must pass then.
+    rm -f "build/$preset/wine-tests.xml" # a report left from an earlier run is not this one's
     if ! ctest --preset "$preset" -j"$(nproc)" --output-junit wine-tests.xml; then
         reruns=$(python3 scripts/winereruns.py "build/$preset/wine-tests.xml")
         [ -n "$reruns" ] || { echo "ctest failed, and no test's failure is in its report" >&2; exit 1; }

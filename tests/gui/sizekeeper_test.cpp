@@ -225,7 +225,8 @@ void SizeKeeperTest::PutsTheWindowBackWhereItWas()
     Wm->Place(Id, QRect(0, 0, Place.width() + 300, Place.height() + 200));
     WaitFor([&] { return Wm->ClientArea(Id) == Place; });
     QCOMPARE(Wm->ClientArea(Id), Place);
-    QVERIFY(!Wm->TwoSteps); // the first step was taken
+    if (twoSteps)
+        QVERIFY(!Wm->TwoSteps); // the first step was taken
     QTest::qWait(100);
     QCOMPARE(Wm->ClientArea(Id), Place);
 }

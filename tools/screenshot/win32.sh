@@ -13,7 +13,7 @@ mkdir -p "$out"
 new_session
 start_xvfb 1280x1024
 start_window_manager openbox
-wine_prefix_use "$work"
+wine_prefix_use "$build" "$work"
 trap 'wine_prefix_stop; end_session' EXIT
 wine_prefix_fresh "$dpi"
 wine_prefix_start
