@@ -262,10 +262,7 @@ expect_centred_on() {
 
 # Runs the command in the background with its output in $work/nodnok.log; sets app_pid.
 start_program() {
-    # Under AddressSanitizer a full stack walk, which tests/lsan.supp needs to trace allocations
-    # in Qt's own libraries (built without frame pointers) to their callers.
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
-        "$@" >"$work/nodnok.log" 2>&1 &
+    "$@" >"$work/nodnok.log" 2>&1 &
     app_pid=$!
 }
 
