@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 std::wstring ProgramPath;
@@ -177,9 +178,19 @@ TProgram::TProgram(const std::wstring& Arguments)
     CommandLine.append(ProgramPath).append(L"\" ").append(Arguments);
     STARTUPINFOW Startup{};
     Startup.cb = sizeof Startup;
-    if (!CreateProcessW(ProgramPath.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0,
-                        nullptr, nullptr, &Startup, &FProcess))
-        throw std::runtime_error("the program does not start");
+    // Wine has once refused to start the program under load, all checks of the test still to
+    // come: the start is asked for again, a few times, before the test fails on it.
+    bool Started = false;
+    DWORD Error = 0;
+    for (int Attempt = 0; Attempt < 3 && !Started; ++Attempt) {
+        if (Attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Started = CreateProcessW(ProgramPath.c_str(), CommandLine.data(), nullptr, nullptr, FALSE,
+                                 0, nullptr, nullptr, &Startup, &FProcess) != 0;
+        Error = Started ? 0 : GetLastError();
+    }
+    if (!Started)
+        throw std::runtime_error("the program does not start: error " + std::to_string(Error));
     WaitUntil([this] { return (FWindow = FindMainWindow(FProcess.dwProcessId)) != nullptr; }, 30);
     if (!FWindow)
         throw std::runtime_error("the program shows no window");
