@@ -66,6 +66,12 @@ Qt::Key QtKey(WindowCases::TKey Key)
         return Qt::Key_Space;
     case WindowCases::TKey::Escape:
         return Qt::Key_Escape;
+    case WindowCases::TKey::Tab:
+        return Qt::Key_Tab;
+    case WindowCases::TKey::Backspace:
+        return Qt::Key_Backspace;
+    case WindowCases::TKey::Delete:
+        return Qt::Key_Delete;
     }
     qFatal("no such key");
 }

@@ -125,6 +125,12 @@ WORD VirtualKeyOf(TKey Key)
         return VK_SPACE;
     case TKey::Escape:
         return VK_ESCAPE;
+    case TKey::Tab:
+        return VK_TAB;
+    case TKey::Backspace:
+        return VK_BACK;
+    case TKey::Delete:
+        return VK_DELETE;
     }
     return 0;
 }

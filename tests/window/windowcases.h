@@ -119,12 +119,16 @@ inline constexpr std::array<TArrowCase, 5> ArrowCases = {{
     {"Left", 2, TArrow::Left, 1},
 }};
 
+// The keys the tables press, and those the scenarios press besides.
 enum class TKey
 {
     Enter,
     KeypadEnter,
     Space,
     Escape,
+    Tab,
+    Backspace,
+    Delete,
 };
 
 // A key pressed on a focused control, with "12" and "18" in the fields: whether it runs the
