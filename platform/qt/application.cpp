@@ -6,6 +6,7 @@
 #include "detail/displayopening.h"
 #include "detail/exceptionbox.h"
 #include "detail/form.h"
+#include "detail/xpmpicture.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -60,11 +61,11 @@ std::string Backend::ProgramFile()
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
-// The program's main icon is the picture that the program holds as this Qt resource (XPM); a
-// program without it leaves its windows the icon the desktop gives windows without one.
+// The program's main icon is the picture that the program holds as this Qt resource; a program
+// without it leaves its windows the icon the desktop gives windows without one.
 void TApplication::Initialize()
 {
-    const QPixmap Picture(QStringLiteral(":/nodnok/mainicon.xpm"));
+    const QPixmap Picture = XpmPicture(QStringLiteral(":/nodnok/mainicon.xpm"));
     FImpl->MainIcon = InDesktopSizes(Picture, 256);
     FImpl->FrameIcon = InDesktopSizes(Picture, 64);
 }
