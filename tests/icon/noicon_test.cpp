@@ -23,7 +23,7 @@ void NoIconTest::TheWindowAndTheErrorBoxShowWithoutAnIcon()
     QCOMPARE(Seen.Icon, QMessageBox::Critical);
     QVERIFY(!Seen.VisibleAfterClose);
     QVERIFY(QApplication::windowIcon().isNull());
-    QTRY_VERIFY(WindowOf(*W)->isActiveWindow());
+    QVERIFY(QTest::qWaitFor([this] { return WindowOf(*W)->isActiveWindow(); }));
 }
 
 NODNOK_WINDOW_TEST_MAIN(NoIconTest)
