@@ -1,5 +1,5 @@
-#include "accessibility.h"
-
+#include "detail/accessibility.h"
+#include "detail/control.h"
 #include "detail/exceptionbox.h"
 #include "detail/form.h"
 #include "detail/memotext.h"
@@ -159,4 +159,9 @@ QAccessibleInterface* Factory(const QString& /*ClassName*/, QObject* Object)
 void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);
+}
+
+void TControl::SetAccessibleDescription(const std::string& Description)
+{
+    Impl().Widget->setAccessibleDescription(QString::fromStdString(Description));
 }

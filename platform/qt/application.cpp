@@ -1,11 +1,12 @@
 #include "detail/application.h"
 
-#include "accessibility.h"
+#include "backend.h"
+#include "detail/accessibility.h"
 #include "detail/desktopicon.h"
 #include "detail/displayopening.h"
 #include "detail/exceptionbox.h"
 #include "detail/form.h"
-#include "windowrules.h"
+#include "detail/xpmpicture.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -17,10 +18,6 @@
 #include <malloc.h>
 #endif
 #include <utility>
-
-// The program's main icon, XPM lines that every program linking the window layer provides
-// (app/mainicon.cpp).
-extern const char* const MAINICON[];
 
 // The window is placed by the program itself (centred at first show), which only X11 lets a
 // client do, so an X server is preferred wherever there is one, XWayland included, and Wayland
@@ -42,30 +39,33 @@ TApplication::TImpl::TQtArguments::TQtArguments(char* ProgramName)
 
 TApplication::TImpl::TImpl(char* ProgramName)
     : QtArguments(ProgramName), DisplayOpening(QtArguments.Values[0]),
-      QtApplication(QtArguments.Count, QtArguments.Values.data()),
-      Title(
-          WindowRules::TitleFromProgramFile(QCoreApplication::applicationFilePath().toStdString()))
+      QtApplication(QtArguments.Count, QtArguments.Values.data())
 {
     DisplayOpening.Opened();
-}
-
-TApplication::TApplication(int& Argc, char** Argv)
-    : FImpl(std::make_unique<TImpl>(Argc > 0 ? Argv[0] : nullptr))
-{
-    Application = this;
     QGuiApplication::setDesktopFileName(QStringLiteral(NODNOK_APP_ID));
     InstallAccessibility();
 }
 
-TApplication::~TApplication()
+TImplPtr<TApplication::TImpl> Backend::NewApplication(int& Argc, char** Argv)
 {
-    FForms.clear();
-    Application = nullptr;
+    return NewImpl<TApplication::TImpl>(Argc > 0 ? Argv[0] : nullptr);
 }
 
+void DeleteImpl(TApplication::TImpl* Impl)
+{
+    delete Impl;
+}
+
+std::string Backend::ProgramFile()
+{
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+// The program's main icon is the picture that the program holds as this Qt resource; a program
+// without it leaves its windows the icon the desktop gives windows without one.
 void TApplication::Initialize()
 {
-    const QPixmap Picture(MAINICON);
+    const QPixmap Picture = XpmPicture(QStringLiteral(":/nodnok/mainicon.xpm"));
     FImpl->MainIcon = InDesktopSizes(Picture, 256);
     FImpl->FrameIcon = InDesktopSizes(Picture, 64);
 }
@@ -120,30 +120,23 @@ void UseMainIconOnceDrawn(QWindow& Window)
     });
 }
 
-int TApplication::Run()
+int Backend::Run(TApplication::TImpl& /*Program*/, TForm& MainForm)
 {
-    if (FForms.empty())
-        return 0;
-    FForms.front()->Impl().Window.show();
+    MainForm.Impl().Window.show();
     return QApplication::exec();
-}
-
-const std::string& TApplication::Title() const
-{
-    return FImpl->Title;
 }
 
 // While the box is open no other window takes input; afterwards the window that was
 // active is active again, with the focus where it was. The box belongs to the application,
 // not to a form; on X11 and Wayland the application's box is transient for the window that
 // was active, so that it stays above that window and is never minimised or hidden alone.
-void TApplication::ShowException(const std::exception& E)
+void Backend::ShowErrorBox(TForm* MainForm, const std::string& Caption, const std::string& Text)
 {
     UseMainIcon(); // also when no form was shown before
     const QPointer<QWidget> ActiveWindow = QApplication::activeWindow();
     const QPointer<QWidget> Focus = QApplication::focusWidget();
-    TExceptionBox Box(FImpl->Title, WindowRules::MessageOf(E));
-    QWidget* MainWindow = FForms.empty() ? nullptr : &FForms.front()->Impl().Window;
+    TExceptionBox Box(Caption, Text);
+    QWidget* MainWindow = MainForm ? &MainForm->Impl().Window : nullptr;
     Box.SetTransientFor(ActiveWindow ? ActiveWindow.data() : MainWindow);
     Box.exec();
     if (ActiveWindow)

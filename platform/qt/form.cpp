@@ -1,8 +1,11 @@
 #include "detail/form.h"
 
+#include "backend.h"
 #include "detail/application.h"
 #include "detail/fixedwindow.h"
+#include "windowrules.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 namespace {
@@ -53,4 +56,40 @@ void TFormWindow::setVisible(bool Visible)
     UseMainIconOnceDrawn(*windowHandle());
     KeepFixedSize(*this, true);
     ShowFirstTime(*this, nullptr, [this] { QWidget::setVisible(true); });
+}
+
+TForm::TImpl::TImpl(const TFormDescription& Description)
+    : Window(Description), TextHeight(QFontMetrics(Window.font()).height()),
+      DesignTextHeight(Description.DesignTextHeight)
+{
+    const auto Scale = [this](int DesignPixels) {
+        return WindowRules::ScaleByTextHeight(DesignPixels, TextHeight, DesignTextHeight);
+    };
+    Window.setFixedSize(Scale(Description.ClientWidth), Scale(Description.ClientHeight));
+}
+
+TImplPtr<TForm::TImpl> Backend::NewForm(const TFormDescription& Description)
+{
+    return NewImpl<TForm::TImpl>(Description);
+}
+
+void DeleteImpl(TForm::TImpl* Impl)
+{
+    delete Impl;
+}
+
+int Backend::TextHeight(const TForm::TImpl& Form)
+{
+    return Form.TextHeight;
+}
+
+int Backend::DesignTextHeight(const TForm::TImpl& Form)
+{
+    return Form.DesignTextHeight;
+}
+
+QRect ScaledGeometry(const TForm& Form, const TRect& DesignBounds)
+{
+    const TRect Bounds = Form.Scale(DesignBounds);
+    return {Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height};
 }

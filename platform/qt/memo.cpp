@@ -1,5 +1,7 @@
 #include "detail/memo.h"
 
+#include "backend.h"
+#include "detail/control.h"
 #include "detail/form.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -22,7 +24,7 @@ void LayOut(const QTextDocument& Document)
 
 } // namespace
 
-TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
+TMemoEdit::TMemoEdit(TForm& Owner, const TRect& DesignBounds)
     : QPlainTextEdit((TFormFontScope(Owner.Impl().Window), &Owner.Impl().Window)), FLines(*this)
 {
     setReadOnly(true);
@@ -34,7 +36,7 @@ TMemoEdit::TMemoEdit(TForm& Owner, const TBounds& Bounds)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setGeometry(ScaledGeometry(Owner, Bounds));
+    setGeometry(ScaledGeometry(Owner, DesignBounds));
 }
 
 // Outside an update, clear() resets the document, which lays out and draws the empty list at once.
@@ -116,4 +118,14 @@ TMemoEdit::TMemoLines::TBarState TMemoEdit::TMemoLines::BarState() const
 {
     const QScrollBar& Bar = *FEdit.verticalScrollBar();
     return {Bar.minimum(), Bar.maximum(), Bar.pageStep(), Bar.value()};
+}
+
+TMemo::TMemo(TForm& Owner, const TRect& DesignBounds)
+    : TControl(Owner, NewImpl<TControl::TImpl>(new TMemoEdit(Owner, DesignBounds)))
+{
+}
+
+TStrings& TMemo::Lines()
+{
+    return WidgetAs<TMemoEdit>(*this).Lines();
 }

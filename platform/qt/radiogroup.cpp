@@ -1,5 +1,7 @@
 #include "detail/radiogroup.h"
 
+#include "backend.h"
+#include "detail/control.h"
 #include "detail/form.h"
 #include "windowrules.h"
 
@@ -26,11 +28,11 @@ constexpr int CaptionLeft = 8;
 
 } // namespace
 
-TRadioGroupBox::TRadioGroupBox(TForm& Owner, const TBounds& Bounds, const std::string& Caption,
+TRadioGroupBox::TRadioGroupBox(TForm& Owner, const TRect& DesignBounds, const std::string& Caption,
                                int Columns, const std::vector<std::string>& Items)
     : QGroupBox(QString::fromStdString(Caption), &Owner.Impl().Window)
 {
-    setGeometry(ScaledGeometry(Owner, Bounds));
+    setGeometry(ScaledGeometry(Owner, DesignBounds));
     setAccessibleName(title());
     for (const std::string& Item : Items) {
         auto* Button = new TOptionButton(QString::fromStdString(Item), this);
@@ -109,4 +111,22 @@ bool TRadioGroupBox::eventFilter(QObject* Watched, QEvent* Event)
     SetItemIndex(Next);
     Button(Next)->setFocus(Qt::TabFocusReason);
     return true;
+}
+
+TRadioGroup::TRadioGroup(TForm& Owner, const TRect& DesignBounds, const std::string& Caption,
+                         int Columns, const std::vector<std::string>& Items, int ItemIndex)
+    : TControl(Owner, NewImpl<TControl::TImpl>(
+                          new TRadioGroupBox(Owner, DesignBounds, Caption, Columns, Items)))
+{
+    SetItemIndex(ItemIndex);
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return WidgetAs<TRadioGroupBox>(*this).ItemIndex();
+}
+
+void TRadioGroup::SetItemIndex(int Index)
+{
+    WidgetAs<TRadioGroupBox>(*this).SetItemIndex(Index);
 }

@@ -4,20 +4,11 @@
 // text, caption and clipboard text, the title in the legacy window name, the scaling by text
 // height, the centring of the frame and the option group's cells.
 
+#include "rect.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
-
-// A rectangle in pixels.
-struct TRect
-{
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    friend bool operator==(const TRect&, const TRect&) = default;
-};
 
 namespace WindowRules {
 

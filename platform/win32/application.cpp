@@ -5,9 +5,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-namespace {
-
-std::string ProgramFile()
+std::string Backend::ProgramFile()
 {
     std::wstring Path(MAX_PATH, L'\0');
     for (;;) {
@@ -21,6 +19,8 @@ std::string ProgramFile()
     }
 }
 
+namespace {
+
 // The program's icon resource at the size the system asks for, or null in a program without one.
 HICON MainIcon(int WidthMetric, int HeightMetric)
 {
@@ -31,25 +31,31 @@ HICON MainIcon(int WidthMetric, int HeightMetric)
 
 } // namespace
 
-TApplication::TApplication(int& /*Argc*/, char** /*Argv*/) : FImpl(std::make_unique<TImpl>())
+TApplication::TImpl::TImpl()
 {
-    Application = this;
     BecomePerMonitorDpiAware();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for the screen readers' annotations
     const INITCOMMONCONTROLSEX Classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&Classes);
-    FImpl->Title = WindowRules::TitleFromProgramFile(ProgramFile());
 }
 
-TApplication::~TApplication()
+TApplication::TImpl::~TImpl()
 {
-    FForms.clear();
-    if (FImpl->LargeIcon)
-        DestroyIcon(FImpl->LargeIcon);
-    if (FImpl->SmallIcon)
-        DestroyIcon(FImpl->SmallIcon);
+    if (LargeIcon)
+        DestroyIcon(LargeIcon);
+    if (SmallIcon)
+        DestroyIcon(SmallIcon);
     CoUninitialize();
-    Application = nullptr;
+}
+
+TImplPtr<TApplication::TImpl> Backend::NewApplication(int& /*Argc*/, char** /*Argv*/)
+{
+    return NewImpl<TApplication::TImpl>();
+}
+
+void DeleteImpl(TApplication::TImpl* Impl)
+{
+    delete Impl;
 }
 
 void TApplication::Initialize()
@@ -61,17 +67,15 @@ void TApplication::Initialize()
 // The dialog manager takes the keys that move between controls before the controls see them.
 // The first time the queue is empty, every window has been drawn (painting waits for an empty
 // queue) and nothing the user did is waiting: the annotations are made then.
-int TApplication::Run()
+int Backend::Run(TApplication::TImpl& Program, TForm& MainForm)
 {
-    if (FForms.empty())
-        return 0;
-    FImpl->MainForm = FForms.front().get();
-    FImpl->MainForm->Impl().Show();
-    HWND Main = FImpl->MainForm->Impl().Dialog;
+    Program.MainForm = &MainForm;
+    MainForm.Impl().Show();
+    HWND Main = MainForm.Impl().Dialog;
     MSG Message{};
     for (;;) {
-        if (!FImpl->Drawn && !PeekMessageW(&Message, nullptr, 0, 0, PM_NOREMOVE))
-            MakeAnnotations(*FImpl);
+        if (!Program.Drawn && !PeekMessageW(&Message, nullptr, 0, 0, PM_NOREMOVE))
+            MakeAnnotations(Program);
         if (GetMessageW(&Message, nullptr, 0, 0) <= 0)
             break;
         if (IsDialogMessageW(Main, &Message))
@@ -82,21 +86,15 @@ int TApplication::Run()
     return static_cast<int>(Message.wParam);
 }
 
-const std::string& TApplication::Title() const
-{
-    return FImpl->Title;
-}
-
 // The system's modal box, owned by the active window, which takes no input while it is open;
 // afterwards the focus is where it was.
-void TApplication::ShowException(const std::exception& E)
+void Backend::ShowErrorBox(TForm* MainForm, const std::string& Caption, const std::string& Text)
 {
     HWND Focus = GetFocus();
     HWND Owner = GetActiveWindow();
-    if (!Owner && FImpl->MainForm)
-        Owner = FImpl->MainForm->Impl().Dialog;
-    const std::wstring Text = Utf16(WindowRules::WithFullStop(WindowRules::MessageOf(E)));
-    MessageBoxW(Owner, Text.c_str(), Utf16(FImpl->Title).c_str(), MB_ICONERROR | MB_OK);
+    if (!Owner && MainForm)
+        Owner = MainForm->Impl().Dialog;
+    MessageBoxW(Owner, Utf16(Text).c_str(), Utf16(Caption).c_str(), MB_ICONERROR | MB_OK);
     if (Focus && IsWindow(Focus))
         SetFocus(Focus);
 }

@@ -29,21 +29,21 @@ struct TButtonImpl : TControl::TImpl
     TObject* Sender = nullptr;
 };
 
-std::unique_ptr<TControl::TImpl> NewButton(const TForm& Owner, const TBounds& Bounds,
-                                           const std::string& Caption)
+TImplPtr<TControl::TImpl> NewButton(const TForm& Owner, const TRect& DesignBounds,
+                                    const std::string& Caption)
 {
-    auto Impl = std::make_unique<TButtonImpl>();
-    Impl->Design = Bounds;
-    Impl->Handle =
-        Impl->NewWindow(Owner, L"BUTTON", Caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP);
-    Impl->Layout();
-    return Impl;
+    TImplPtr<TControl::TImpl> Made = NewImpl<TControl::TImpl, TButtonImpl>();
+    Made->DesignBounds = DesignBounds;
+    Made->Handle =
+        Made->NewWindow(Owner, L"BUTTON", Caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP);
+    Made->Layout();
+    return Made;
 }
 
 } // namespace
 
-TButton::TButton(TForm& Owner, const TBounds& Bounds, const std::string& Caption)
-    : TControl(Owner, NewButton(Owner, Bounds, Caption))
+TButton::TButton(TForm& Owner, const TRect& DesignBounds, const std::string& Caption)
+    : TControl(Owner, NewButton(Owner, DesignBounds, Caption))
 {
     static_cast<TButtonImpl&>(Impl()).Sender = this;
 }

@@ -1,15 +1,10 @@
 #include "detail/impl.h"
 #include "detail/utf16.h"
 
-TControl::TControl(TForm& Owner, std::unique_ptr<TImpl> Impl)
-    : FOwner(Owner), FImpl(std::move(Impl))
+// The control's windows go with it.
+void DeleteImpl(TControl::TImpl* Impl)
 {
-    FOwner.InsertControl(*this);
-}
-
-TControl::~TControl()
-{
-    FOwner.RemoveControl(*this);
+    delete Impl;
 }
 
 TControl::TImpl::~TImpl()
@@ -20,12 +15,12 @@ TControl::TImpl::~TImpl()
 
 void TControl::TImpl::Layout()
 {
-    Place(Handle, Form->Scale(Design));
+    Place(Handle, Form->Scale(DesignBounds));
 }
 
-void Place(HWND Window, const TBounds& Pixels)
+void Place(HWND Window, const TRect& Bounds)
 {
-    SetWindowPos(Window, nullptr, Pixels.Left, Pixels.Top, Pixels.Width, Pixels.Height,
+    SetWindowPos(Window, nullptr, Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -92,6 +92,17 @@ TForm::TImpl::TImpl(const TFormDescription& Description)
     MakeFont(Dpi);
     SendMessageW(Dialog, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
     Resize(Dpi, nullptr);
+    if (Application && Application->Impl().LargeIcon) {
+        SendMessageW(Dialog, WM_SETICON, ICON_BIG,
+                     reinterpret_cast<LPARAM>(Application->Impl().LargeIcon));
+        SendMessageW(Dialog, WM_SETICON, ICON_SMALL,
+                     reinterpret_cast<LPARAM>(Application->Impl().SmallIcon));
+    }
+}
+
+TImplPtr<TForm::TImpl> Backend::NewForm(const TFormDescription& Description)
+{
+    return NewImpl<TForm::TImpl>(Description);
 }
 
 // Every control takes the new font and is placed again by the new text height.
@@ -142,6 +153,11 @@ TForm::TImpl::~TImpl()
     DeleteObject(Font);
 }
 
+void DeleteImpl(TForm::TImpl* Impl)
+{
+    delete Impl;
+}
+
 // The font's pixel height is for 96 dots per inch, grown to the monitor's resolution. The
 // window's texts are Cyrillic: asked for in the system's own character set, a Western system
 // would give the Western cut of the face, which shows them as boxes.
@@ -161,6 +177,16 @@ void TForm::TImpl::MakeFont(UINT Dpi)
     SelectObject(Context, Previous);
     ReleaseDC(Dialog, Context);
     TextHeight = static_cast<int>(Metrics.tmHeight);
+}
+
+int Backend::TextHeight(const TForm::TImpl& Form)
+{
+    return Form.TextHeight;
+}
+
+int Backend::DesignTextHeight(const TForm::TImpl& Form)
+{
+    return Form.DesignTextHeight;
 }
 
 SIZE TForm::TImpl::TextSize(std::string_view Text) const
@@ -206,30 +232,4 @@ void TForm::TImpl::Centre() const
     GetWindowRect(Dialog, &Window);
     SetWindowPos(Dialog, nullptr, Window.left + Left - Frame.left, Window.top + Top - Frame.top, 0,
                  0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-TForm::TForm(const TFormDescription& Description) : FImpl(std::make_unique<TImpl>(Description))
-{
-    if (Application && Application->Impl().LargeIcon) {
-        SendMessageW(FImpl->Dialog, WM_SETICON, ICON_BIG,
-                     reinterpret_cast<LPARAM>(Application->Impl().LargeIcon));
-        SendMessageW(FImpl->Dialog, WM_SETICON, ICON_SMALL,
-                     reinterpret_cast<LPARAM>(Application->Impl().SmallIcon));
-    }
-}
-
-TForm::~TForm()
-{
-    while (!FControls.empty())
-        delete FControls.back();
-}
-
-int TForm::TextHeight() const
-{
-    return FImpl->TextHeight;
-}
-
-int TForm::Scale(int DesignPixels) const
-{
-    return WindowRules::ScaleByTextHeight(DesignPixels, FImpl->TextHeight, FImpl->DesignTextHeight);
 }

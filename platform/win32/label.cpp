@@ -8,27 +8,29 @@ struct TLabelImpl : TControl::TImpl
     void Layout() override
     {
         const SIZE Size = Form->Impl().TextSize(Caption);
-        Place(Handle, {Form->Scale(Design.Left), Form->Scale(Design.Top), Size.cx, Size.cy});
+        Place(Handle,
+              {Form->Scale(DesignBounds.Left), Form->Scale(DesignBounds.Top), Size.cx, Size.cy});
     }
 
     std::string Caption;
 };
 
-std::unique_ptr<TControl::TImpl> NewLabel(const TForm& Owner, int Left, int Top,
-                                          const std::string& Caption)
+TImplPtr<TControl::TImpl> NewLabel(const TForm& Owner, int DesignLeft, int DesignTop,
+                                   const std::string& Caption)
 {
-    auto Impl = std::make_unique<TLabelImpl>();
-    Impl->Design = {Left, Top, 0, 0};
+    auto* Impl = new TLabelImpl;
+    TImplPtr<TControl::TImpl> Made(Impl);
+    Impl->DesignBounds = {.Left = DesignLeft, .Top = DesignTop};
     Impl->Caption = Caption;
     Impl->Handle = Impl->NewWindow(Owner, L"STATIC", Caption, SS_LEFT | SS_NOPREFIX);
     Impl->Layout();
-    return Impl;
+    return Made;
 }
 
 } // namespace
 
-TLabel::TLabel(TForm& Owner, int Left, int Top, const std::string& Caption)
-    : TControl(Owner, NewLabel(Owner, Left, Top, Caption))
+TLabel::TLabel(TForm& Owner, int DesignLeft, int DesignTop, const std::string& Caption)
+    : TControl(Owner, NewLabel(Owner, DesignLeft, DesignTop, Caption))
 {
 }
 

@@ -10,7 +10,7 @@ struct TLabeledEditImpl : TControl::TImpl
 {
     void Layout() override
     {
-        const TBounds Field = Form->Scale(Design);
+        const TRect Field = Form->Scale(DesignBounds);
         const SIZE Label = Form->Impl().TextSize(Caption);
         Place(Windows.front(),
               {Field.Left, Field.Top - LabelSpacing - Label.cy, Label.cx, Label.cy});
@@ -20,24 +20,25 @@ struct TLabeledEditImpl : TControl::TImpl
     std::string Caption;
 };
 
-std::unique_ptr<TControl::TImpl> NewLabeledEdit(const TForm& Owner, const TBounds& Bounds,
-                                                const std::string& Caption)
+TImplPtr<TControl::TImpl> NewLabeledEdit(const TForm& Owner, const TRect& DesignBounds,
+                                         const std::string& Caption)
 {
-    auto Impl = std::make_unique<TLabeledEditImpl>();
-    Impl->Design = Bounds;
+    auto* Impl = new TLabeledEditImpl;
+    TImplPtr<TControl::TImpl> Made(Impl);
+    Impl->DesignBounds = DesignBounds;
     Impl->Caption = Caption;
     Impl->NewWindow(Owner, L"STATIC", Caption, SS_LEFT | SS_NOPREFIX | WS_GROUP);
     Impl->Handle = Impl->NewWindow(Owner, L"EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
                                    WS_EX_CLIENTEDGE);
     SendMessageW(Impl->Handle, EM_SETLIMITTEXT, 0, 0); // no limit but the system's
     Impl->Layout();
-    return Impl;
+    return Made;
 }
 
 } // namespace
 
-TLabeledEdit::TLabeledEdit(TForm& Owner, const TBounds& Bounds, const std::string& Caption)
-    : TControl(Owner, NewLabeledEdit(Owner, Bounds, Caption))
+TLabeledEdit::TLabeledEdit(TForm& Owner, const TRect& DesignBounds, const std::string& Caption)
+    : TControl(Owner, NewLabeledEdit(Owner, DesignBounds, Caption))
 {
 }
 

@@ -51,23 +51,27 @@ struct TMemoImpl : TControl::TImpl
     std::unique_ptr<TEditLines> Lines;
 };
 
-std::unique_ptr<TControl::TImpl> NewMemo(const TForm& Owner, const TBounds& Bounds)
+TImplPtr<TControl::TImpl> NewMemo(const TForm& Owner, const TRect& DesignBounds)
 {
-    auto Impl = std::make_unique<TMemoImpl>();
+    auto* Impl = new TMemoImpl;
+    TImplPtr<TControl::TImpl> Made(Impl);
     constexpr DWORD Style =
         ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
-    Impl->Design = Bounds;
+    Impl->DesignBounds = DesignBounds;
     Impl->Handle = Impl->NewWindow(Owner, L"EDIT", "", Style, WS_EX_CLIENTEDGE);
     Impl->Layout();
     SendMessageW(Impl->Handle, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(Impl->Handle, KeysForTheDialog, 0, 0);
     Impl->Lines = std::make_unique<TEditLines>(Impl->Handle);
-    return Impl;
+    return Made;
 }
 
 } // namespace
 
-TMemo::TMemo(TForm& Owner, const TBounds& Bounds) : TControl(Owner, NewMemo(Owner, Bounds)) {}
+TMemo::TMemo(TForm& Owner, const TRect& DesignBounds)
+    : TControl(Owner, NewMemo(Owner, DesignBounds))
+{
+}
 
 TStrings& TMemo::Lines()
 {

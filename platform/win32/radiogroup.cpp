@@ -28,7 +28,7 @@ struct TRadioGroupImpl : TControl::TImpl
     // The group at its bounds, the options in their cells within it.
     void Layout() override
     {
-        const TBounds Group = Form->Scale(Design);
+        const TRect Group = Form->Scale(DesignBounds);
         Place(Handle, Group);
         const int Count = static_cast<int>(Options.size());
         for (int K = 0; K < Count; ++K) {
@@ -43,12 +43,13 @@ struct TRadioGroupImpl : TControl::TImpl
     std::vector<HWND> Options;
 };
 
-std::unique_ptr<TControl::TImpl> NewRadioGroup(const TForm& Owner, const TBounds& Bounds,
-                                               const std::string& Caption, int Columns,
-                                               const std::vector<std::string>& Items)
+TImplPtr<TControl::TImpl> NewRadioGroup(const TForm& Owner, const TRect& DesignBounds,
+                                        const std::string& Caption, int Columns,
+                                        const std::vector<std::string>& Items)
 {
-    auto Impl = std::make_unique<TRadioGroupImpl>();
-    Impl->Design = Bounds;
+    auto* Impl = new TRadioGroupImpl;
+    TImplPtr<TControl::TImpl> Made(Impl);
+    Impl->DesignBounds = DesignBounds;
     Impl->Columns = Columns;
     Impl->Handle = Impl->NewWindow(Owner, L"BUTTON", Caption, BS_GROUPBOX | WS_GROUP);
     for (std::size_t K = 0; K < Items.size(); ++K) {
@@ -56,7 +57,7 @@ std::unique_ptr<TControl::TImpl> NewRadioGroup(const TForm& Owner, const TBounds
         Impl->Options.push_back(Impl->NewWindow(Owner, L"BUTTON", Items[K], Style));
     }
     Impl->Layout();
-    return Impl;
+    return Made;
 }
 
 TRadioGroupImpl& Impl(const TRadioGroup& Group)
@@ -66,9 +67,9 @@ TRadioGroupImpl& Impl(const TRadioGroup& Group)
 
 } // namespace
 
-TRadioGroup::TRadioGroup(TForm& Owner, const TBounds& Bounds, const std::string& Caption,
+TRadioGroup::TRadioGroup(TForm& Owner, const TRect& DesignBounds, const std::string& Caption,
                          int Columns, const std::vector<std::string>& Items, int ItemIndex)
-    : TControl(Owner, NewRadioGroup(Owner, Bounds, Caption, Columns, Items))
+    : TControl(Owner, NewRadioGroup(Owner, DesignBounds, Caption, Columns, Items))
 {
     SetItemIndex(ItemIndex);
 }

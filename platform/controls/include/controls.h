@@ -6,6 +6,7 @@
 // on Linux, platform/win32 on Windows; the build links exactly one).
 
 #include "classes.h"
+#include "rect.h"
 
 #include <exception>
 #include <functional>
@@ -25,14 +26,13 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// A rectangle in design pixels, relative to the window's client area.
-struct TBounds
+// An object's toolkit part (its TImpl), a type that only the backend completes: deleted by the
+// backend's DeleteImpl for that type.
+template <class TPart> struct TImplDelete
 {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    void operator()(TPart* Part) const { DeleteImpl(Part); }
 };
+template <class TPart> using TImplPtr = std::unique_ptr<TPart, TImplDelete<TPart>>;
 
 struct TFormDescription
 {
@@ -48,7 +48,8 @@ class TForm;
 
 // A control on a form. The form owns it: created with new on its form, it is destroyed with
 // the form (or earlier by delete, which takes it off the form). Tab and Shift+Tab visit the
-// form's focusable controls in the order they were created.
+// form's focusable controls in the order they were created. Its bounds are given in design
+// pixels, relative to the window's client area.
 class TControl : public TObject
 {
 public:
@@ -61,11 +62,11 @@ public:
     TImpl& Impl() const { return *FImpl; }
 
 protected:
-    TControl(TForm& Owner, std::unique_ptr<TImpl> Impl);
+    TControl(TForm& Owner, TImplPtr<TImpl> Impl);
 
 private:
     TForm& FOwner;
-    std::unique_ptr<TImpl> FImpl;
+    TImplPtr<TImpl> FImpl;
 };
 
 // A fixed-size top-level window laid out in design pixels. Every position and size is scaled
@@ -78,10 +79,11 @@ public:
     explicit TForm(const TFormDescription& Description);
     ~TForm() override;
 
+    // The run-time text height of the window's font.
     int TextHeight() const;
     // Design pixels to run-time pixels, rounded to nearest.
     int Scale(int DesignPixels) const;
-    TBounds Scale(const TBounds& Design) const;
+    TRect Scale(const TRect& DesignBounds) const;
 
     struct TImpl;
     TImpl& Impl() const { return *FImpl; }
@@ -91,7 +93,7 @@ private:
     void InsertControl(TControl& Control);
     void RemoveControl(TControl& Control);
 
-    std::unique_ptr<TImpl> FImpl;
+    TImplPtr<TImpl> FImpl;
     std::vector<TControl*> FControls; // in creation (tab) order, owned
 };
 
@@ -101,7 +103,7 @@ private:
 class TRadioGroup : public TControl
 {
 public:
-    TRadioGroup(TForm& Owner, const TBounds& Bounds, const std::string& Caption, int Columns,
+    TRadioGroup(TForm& Owner, const TRect& DesignBounds, const std::string& Caption, int Columns,
                 const std::vector<std::string>& Items, int ItemIndex);
 
     int ItemIndex() const;
@@ -112,7 +114,7 @@ public:
 class TLabeledEdit : public TControl
 {
 public:
-    TLabeledEdit(TForm& Owner, const TBounds& Bounds, const std::string& Caption);
+    TLabeledEdit(TForm& Owner, const TRect& DesignBounds, const std::string& Caption);
 
     std::string Text() const;
 };
@@ -123,7 +125,7 @@ public:
 class TButton : public TControl
 {
 public:
-    TButton(TForm& Owner, const TBounds& Bounds, const std::string& Caption);
+    TButton(TForm& Owner, const TRect& DesignBounds, const std::string& Caption);
 
     void SetOnClick(TNotifyEvent Handler);
 };
@@ -133,16 +135,16 @@ public:
 class TMemo : public TControl
 {
 public:
-    TMemo(TForm& Owner, const TBounds& Bounds);
+    TMemo(TForm& Owner, const TRect& DesignBounds);
 
     TStrings& Lines();
 };
 
-// A caption sized to its text in the window's font.
+// A caption sized to its text in the window's font, its top left corner at design pixels.
 class TLabel : public TControl
 {
 public:
-    TLabel(TForm& Owner, int Left, int Top, const std::string& Caption);
+    TLabel(TForm& Owner, int DesignLeft, int DesignTop, const std::string& Caption);
 
     // The control the caption names: screen readers call it by the caption.
     void SetFocusControl(TControl& Control);
@@ -187,7 +189,8 @@ public:
 private:
     void AddForm(std::unique_ptr<TForm> Form);
 
-    std::unique_ptr<TImpl> FImpl;
+    TImplPtr<TImpl> FImpl;
+    std::string FTitle;
     std::vector<std::unique_ptr<TForm>> FForms;
 };
 

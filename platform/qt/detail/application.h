@@ -1,7 +1,7 @@
 #pragma once
 
 // The application's Qt part: the Qt application, given the program's name and nothing of its
-// command line, and the title of its error box.
+// command line, and the program's main icon.
 
 #include "controls.h"
 #include "displayopening.h"
@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QIcon>
 
-#include <string>
 #include <vector>
 
 struct TApplication::TImpl
@@ -32,7 +31,6 @@ struct TApplication::TImpl
     TDisplayOpening DisplayOpening;
     QApplication QtApplication;
     TSessionBusConnection SessionBus;
-    std::string Title;
     QIcon MainIcon;  // every window's, from the moment the first form's window has been drawn
     QIcon FrameIcon; // its sizes that frames and task bars show, until then
 };

@@ -15,7 +15,7 @@ class TCommandButton : public QPushButton
     Q_OBJECT
 
 public:
-    TCommandButton(TForm& Owner, const TBounds& Bounds, const std::string& Caption);
+    TCommandButton(TForm& Owner, const TRect& DesignBounds, const std::string& Caption);
 
     void SetOnClick(std::function<void()> Handler) { FOnClick = std::move(Handler); }
 

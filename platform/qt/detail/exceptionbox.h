@@ -16,8 +16,8 @@ class TExceptionBox : public QMessageBox
     Q_OBJECT
 
 public:
-    // Shows Message with a full stop as the window rules add it.
-    TExceptionBox(const std::string& Caption, const std::string& Message);
+    // Shows Text as it is.
+    TExceptionBox(const std::string& Caption, const std::string& Text);
 
     // The whole box as plain text, as Ctrl+C puts it on the clipboard.
     QString ClipboardText() const;

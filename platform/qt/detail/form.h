@@ -31,7 +31,7 @@ struct TForm::TImpl
 };
 
 // Where a control of Form stands, in the window's pixels.
-QRect ScaledGeometry(const TForm& Form, const TBounds& Design);
+QRect ScaledGeometry(const TForm& Form, const TRect& DesignBounds);
 
 // Makes the form's font the application's while it lives. QLineEdit and QPlainTextEdit lay out
 // their text once while they are constructed, with the application's font, before they take their

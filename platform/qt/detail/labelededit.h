@@ -17,7 +17,7 @@ class TLabeledLineEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    TLabeledLineEdit(TForm& Owner, const TBounds& Bounds, const std::string& Caption);
+    TLabeledLineEdit(TForm& Owner, const TRect& DesignBounds, const std::string& Caption);
     ~TLabeledLineEdit() override;
 
     QLabel* EditLabel() const { return FEditLabel.get(); }

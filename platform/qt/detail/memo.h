@@ -14,7 +14,7 @@ class TMemoEdit : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    TMemoEdit(TForm& Owner, const TBounds& Bounds);
+    TMemoEdit(TForm& Owner, const TRect& DesignBounds);
 
     TStrings& Lines() { return FLines; }
 

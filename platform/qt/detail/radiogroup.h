@@ -15,7 +15,7 @@ class TRadioGroupBox : public QGroupBox
     Q_OBJECT
 
 public:
-    TRadioGroupBox(TForm& Owner, const TBounds& Bounds, const std::string& Caption, int Columns,
+    TRadioGroupBox(TForm& Owner, const TRect& DesignBounds, const std::string& Caption, int Columns,
                    const std::vector<std::string>& Items);
 
     int ItemIndex() const;

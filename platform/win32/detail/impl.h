@@ -3,6 +3,7 @@
 // What the Win32 backend keeps behind the face's pointers: the windows of each control, the
 // dialog that holds them, and the application's loop and error box.
 
+#include "backend.h"
 #include "controls.h"
 #include "windowrules.h"
 
@@ -28,7 +29,8 @@ struct TControl::TImpl
     virtual HBRUSH Background(HDC /*Context*/) { return nullptr; }
 
     // Places the control's windows by the form's scale and font: at first, and again when the
-    // window moves to a screen of another resolution. By default its one window at Design.
+    // window moves to a screen of another resolution. By default its one window at DesignBounds
+    // scaled.
     virtual void Layout();
 
     // A child window of the form that belongs to this control and is destroyed with it; Layout
@@ -37,13 +39,13 @@ struct TControl::TImpl
                    DWORD ExStyle = 0);
 
     const TForm* Form = nullptr;
-    TBounds Design;        // in design pixels
+    TRect DesignBounds;
     HWND Handle = nullptr; // the window that takes the focus and names the control
     std::vector<HWND> Windows;
 };
 
-// Moves a window to a rectangle of the form's client area, in pixels.
-void Place(HWND Window, const TBounds& Pixels);
+// Moves a window to a rectangle of the form's client area, in run-time pixels.
+void Place(HWND Window, const TRect& Bounds);
 
 struct TForm::TImpl
 {
@@ -76,10 +78,15 @@ private:
     void Centre() const;
 };
 
+// The system's services that the windows need, from the application's start to its end.
 struct TApplication::TImpl
 {
+    TImpl();
+    ~TImpl();
+    TImpl(const TImpl&) = delete;
+    TImpl& operator=(const TImpl&) = delete;
+
     TForm* MainForm = nullptr;
-    std::string Title;
     HICON LargeIcon = nullptr;
     HICON SmallIcon = nullptr;
     // The screen readers' annotations asked for before the main window was first drawn, made

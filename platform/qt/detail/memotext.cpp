@@ -1,4 +1,4 @@
-#include "detail/memotext.h"
+#include "memotext.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,8 +1,8 @@
-#include "detail/exceptionbox.h"
+#include "exceptionbox.h"
 
-#include "detail/fixedwindow.h"
-#include "detail/windowsystem.h"
+#include "fixedwindow.h"
 #include "windowrules.h"
+#include "windowsystem.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -84,11 +84,10 @@ int WidestLine(const QString& Text, const QFontMetrics& Metrics)
 
 } // namespace
 
-TExceptionBox::TExceptionBox(const std::string& Caption, const std::string& Message)
+TExceptionBox::TExceptionBox(const std::string& Caption, const std::string& Text)
     : QMessageBox(QMessageBox::Critical, QString::fromStdString(Caption), QString(),
                   QMessageBox::Ok),
-      FText(QString::fromStdString(WindowRules::WithFullStop(Message))),
-      FView(NewMessageView(this, FText))
+      FText(QString::fromStdString(Text)), FView(NewMessageView(this, FText))
 {
     setTextFormat(Qt::PlainText);
     setText(FText);
