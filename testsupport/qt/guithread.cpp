@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -24,6 +25,12 @@ int RunTestsBesideTheEventLoop()
     int Status = 1;
     std::thread User([&Status] {
         Status = RUN_ALL_TESTS();
+        // A filter that matches nothing is a mistake in the command, not a pass.
+        if (testing::UnitTest::GetInstance()->test_to_run_count() == 0 &&
+            !GTEST_FLAG_GET(list_tests)) {
+            std::fputs("no test matches the filter\n", stderr);
+            Status = 1;
+        }
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     QApplication::exec();

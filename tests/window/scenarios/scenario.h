@@ -9,8 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+
+namespace WindowCases {
+// A row of a case table in a failure's message: its name.
+template <class TCase>
+requires requires(const TCase& Case)
+{
+    std::string_view(Case.Name);
+}
+void PrintTo(const TCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+} // namespace WindowCases
 
 // A scenario on the window as a user finds it at start.
 class TWindowScenario : public testing::Test
