@@ -119,6 +119,7 @@ class TQtWindowDriver final : public TWindowDriver
 {
 private:
     std::unique_ptr<TForm1> FForm;
+    int FRunning = 0; // inputs being handled, on the event loop's thread
 
     static void Keys(TForm1& W, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     {
@@ -126,7 +127,11 @@ private:
     }
     template <class TInput> void Input(TInput Given)
     {
-        InputOnGuiThread([this, Given] { Given(*FForm); });
+        InputOnGuiThread([this, Given] {
+            ++FRunning;
+            Given(*FForm);
+            --FRunning;
+        });
     }
     template <class TReading> auto Read(const TReading& Reading) const
     {
@@ -253,17 +258,17 @@ public:
     TWindowLimits Limits() const override { return {}; }
 };
 
-// A box left open by a failed test is closed first: the click that opened it is still running.
+// A box left open by a failed test is closed first, and the window goes only once no input is
+// being handled: the click that opened the box is still running until the box has closed.
 TQtWindowDriver::~TQtWindowDriver()
 {
-    while (BoxOpen()) {
-        OnGuiThread([] {
-            if (QMessageBox* Box = OpenBox())
-                Box->reject();
-        });
-        AfterEarlierInput();
-    }
     AfterEarlierInput();
+    while (ReadOnGuiThread([this] {
+        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            Box->reject();
+        return FRunning > 0;
+    }))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     OnGuiThread([this] { FForm.reset(); });
 }
 
