@@ -1,10 +1,12 @@
 #include "windowcases.h"
+#include "windowlayout.h"
 #include "windowrules.h"
 
 #include "sysutils.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -223,6 +225,22 @@ TEST(WindowRulesTest, TheWindowsLayoutScalesFromItsDesign)
         EXPECT_EQ(ScaleRect(Design.Memo1), Layout.Memo1);
         EXPECT_EQ(Scale(Design.Label1.Left), Layout.Label1.Left);
         EXPECT_EQ(Scale(Design.Label1.Top), Layout.Label1.Top);
+    }
+}
+
+// At the tabled text heights the rules give the table's rows, whole: the window's tests take the
+// rules' layout at a text height the table lacks.
+TEST(WindowRulesTest, TheRulesGiveTheTabledRows)
+{
+    for (const WindowCases::TLayout& Row : WindowCases::Layouts) {
+        const WindowCases::TLayout Rules = ByTheRules(Row.TextHeight);
+        SCOPED_TRACE(Row.TextHeight);
+        EXPECT_EQ((std::array{Rules.RG, Rules.L1, Rules.L2, Rules.Button1, Rules.Memo1}),
+                  (std::array{Row.RG, Row.L1, Row.L2, Row.Button1, Row.Memo1}));
+        EXPECT_EQ(Rules.Options, Row.Options);
+        EXPECT_EQ((std::array{Rules.ClientWidth, Rules.ClientHeight, Rules.FieldCaptionTop}),
+                  (std::array{Row.ClientWidth, Row.ClientHeight, Row.FieldCaptionTop}));
+        EXPECT_EQ(Rules.Label1, Row.Label1);
     }
 }
 

@@ -115,9 +115,7 @@ void WhenModalBoxOpens(std::function<void(QWidget* Box)> Inspect)
     Poll->start(10);
 }
 
-namespace {
-
-TBoxSeen Read(QMessageBox& Box)
+TBoxSeen ReadTheBox(QMessageBox& Box)
 {
     TBoxSeen Seen;
     Seen.Text = Box.text();
@@ -147,8 +145,6 @@ TBoxSeen Read(QMessageBox& Box)
     return Seen;
 }
 
-} // namespace
-
 TBoxSeen PressOkAndReadTheBox(TForm1& W, TCloseBy Close)
 {
     TBoxSeen Seen;
@@ -156,7 +152,7 @@ TBoxSeen PressOkAndReadTheBox(TForm1& W, TCloseBy Close)
         auto* Box = qobject_cast<QMessageBox*>(Widget);
         if (!Box)
             qFatal("the modal window is not a message box");
-        Seen = Read(*Box);
+        Seen = ReadTheBox(*Box);
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         Seen.Copied = QGuiApplication::clipboard()->text();

@@ -78,6 +78,9 @@ struct TBoxSeen
     bool VisibleAfterClose = true;
 };
 
+// What the open box shows (its Copied and VisibleAfterClose left as they are).
+TBoxSeen ReadTheBox(QMessageBox& Box);
+
 enum class TCloseBy
 {
     Enter,

@@ -13,24 +13,19 @@
 
 #include <algorithm>
 
-// Where every control stands, at the design text height and at another one, and the window's
-// fixed frame, start state and accessible names.
+// What only Qt tells of the window's layout: the captions' sizes and buddies, the group's frame
+// as drawn, the fixed frame's flags, the icon's sizes, the fonts, and where the window shows.
 class LayoutTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void ControlsStandWhereDesigned_data();
-    void ControlsStandWhereDesigned();
     void CaptionsStandAboveTheirFields();
     void CaptionsFollowTheirFields();
-    void OptionsFollowTheColumnRule();
     void GroupFrameRunsThroughTheCaption();
-    void EverythingScalesWithTheTextHeight();
     void WindowIsFixedSizeWithMinimiseAndCloseOnly();
-    void StartsCentredEmptyWithTheFirstOptionSelected();
+    void OnlyTheFirstShowCentres();
     void CentringStopsAtTheDesktopCorner();
-    void ControlsHaveAccessibleNames();
     void ControlsTakeTheWindowFontAndTheApplicationKeepsItsOwn();
 };
 
@@ -55,33 +50,10 @@ const WindowCases::TLayout& LayoutAt(int TextHeight)
 
 } // namespace
 
-void LayoutTest::ControlsStandWhereDesigned_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("geometry");
-    const WindowCases::TLayout& Design = LayoutAt(13);
-    const std::pair<const char*, TRect> Rows[] = {{"RG", Design.RG},
-                                                  {"L1", Design.L1},
-                                                  {"L2", Design.L2},
-                                                  {"Button1", Design.Button1},
-                                                  {"Memo1", Design.Memo1}};
-    for (const auto& [Name, Rect] : Rows)
-        QTest::newRow(Name) << Name << QtRect(Rect);
-}
-
-void LayoutTest::ControlsStandWhereDesigned()
-{
-    QFETCH(QString, control);
-    QFETCH(QRect, geometry);
-    const auto W = ShowFreshWindow();
-    QCOMPARE(W->TextHeight(), 13);
-    QCOMPARE(WindowOf(*W)->size(), QSize(406, 239));
-    QCOMPARE(ControlNamed(*W, control.toStdString())->geometry(), geometry);
-}
-
 void LayoutTest::CaptionsStandAboveTheirFields()
 {
     const auto W = ShowFreshWindow();
+    QCOMPARE(W->TextHeight(), 13);
     const WindowCases::TLayout& Design = LayoutAt(13);
     QWidget* Window = WindowOf(*W);
     QCOMPARE(EditLabel(*W->L1)->geometry(),
@@ -106,18 +78,6 @@ void LayoutTest::CaptionsFollowTheirFields()
     QCOMPARE(EditLabel(*W->L1)->pos(), QPoint(50, 150 - 3 - 13));
     L1->move(60, 40);
     QCOMPARE(EditLabel(*W->L1)->pos(), QPoint(60, 24));
-}
-
-void LayoutTest::OptionsFollowTheColumnRule()
-{
-    const auto W = ShowFreshWindow();
-    const WindowCases::TLayout& Design = LayoutAt(13);
-    for (int K = 0; K < 4; ++K) {
-        const auto Index = static_cast<std::size_t>(K);
-        QCOMPARE(OptionButton(*W->RG, K)->text(), QtText(WindowCases::OptionCaptions[Index]));
-        QCOMPARE(OptionButton(*W->RG, K)->geometry(), QtRect(Design.Options[Index]));
-    }
-    QCOMPARE(WidgetOf(*W->RG)->title(), QtText(WindowCases::GroupCaption));
 }
 
 // From a screenshot of the group: the frame's top line runs about half a text height below
@@ -158,32 +118,10 @@ void LayoutTest::GroupFrameRunsThroughTheCaption()
                     .contains(OptionButton(*W->RG, K)->geometry()));
 }
 
-// Noto Sans Mono at 11 pixels measures 15, so everything grows by 15/13, rounded.
-void LayoutTest::EverythingScalesWithTheTextHeight()
-{
-    QFont::insertSubstitution("MS Sans Serif", "Noto Sans Mono");
-    const auto W = ShowFreshWindow();
-    QFont::removeSubstitutions("MS Sans Serif");
-    QVERIFY2(W->TextHeight() == 15, "needs the font Noto Sans Mono (Debian: fonts-noto-mono)");
-    const WindowCases::TLayout& Grown = LayoutAt(15);
-    QCOMPARE(WindowOf(*W)->size(), QSize(Grown.ClientWidth, Grown.ClientHeight));
-    QCOMPARE(WidgetOf(*W->RG)->geometry(), QtRect(Grown.RG));
-    QCOMPARE(WidgetOf(*W->L1)->geometry(), QtRect(Grown.L1));
-    QCOMPARE(WidgetOf(*W->L2)->geometry(), QtRect(Grown.L2));
-    QCOMPARE(WidgetOf(*W->Button1)->geometry(), QtRect(Grown.Button1));
-    QCOMPARE(WidgetOf(*W->Memo1)->geometry(), QtRect(Grown.Memo1));
-    QCOMPARE(WidgetOf(*W->Label1)->pos(), QPoint(Grown.Label1.Left, Grown.Label1.Top));
-    QCOMPARE(EditLabel(*W->L1)->pos(), QPoint(Grown.L1.Left, Grown.FieldCaptionTop));
-    for (int K = 0; K < 4; ++K)
-        QCOMPARE(OptionButton(*W->RG, K)->geometry(),
-                 QtRect(Grown.Options[static_cast<std::size_t>(K)]));
-}
-
 void LayoutTest::WindowIsFixedSizeWithMinimiseAndCloseOnly()
 {
     const auto W = ShowFreshWindow();
     QWidget* Window = WindowOf(*W);
-    QCOMPARE(Window->windowTitle(), QtText(WindowCases::Caption));
     QCOMPARE(Window->minimumSize(), Window->maximumSize());
     const Qt::WindowFlags Flags = Window->windowFlags();
     QVERIFY(!(Flags & Qt::WindowMaximizeButtonHint));
@@ -214,21 +152,12 @@ void LayoutTest::WindowIsFixedSizeWithMinimiseAndCloseOnly()
             QCOMPARE(Enlarged.pixel(4 * X + 3, 4 * Y + 1), Picture.pixel(X, Y));
 }
 
-void LayoutTest::StartsCentredEmptyWithTheFirstOptionSelected()
+// The program centres the window at its first show only: a moved window stays where it was put.
+void LayoutTest::OnlyTheFirstShowCentres()
 {
     const auto W = ShowFreshWindow();
     QWidget* Window = WindowOf(*W);
     const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QRect Frame = Window->frameGeometry();
-    QCOMPARE(Frame.left() - Desktop.left(), (Desktop.width() - Frame.width()) / 2);
-    QCOMPARE(Frame.top() - Desktop.top(), (Desktop.height() - Frame.height()) / 2);
-    QVERIFY(W->L1->Text().empty());
-    QVERIFY(W->L2->Text().empty());
-    QVERIFY(WidgetOf(*W->Memo1)->toPlainText().isEmpty());
-    QCOMPARE(W->RG->ItemIndex(), 0);
-    QCOMPARE(QApplication::focusWidget(), OptionButton(*W->RG, 0));
-
-    // Only the first show centres: a moved window stays where it was put.
     Window->hide();
     Window->move(Desktop.topLeft() + QPoint(5, 7));
     Window->show();
@@ -251,20 +180,6 @@ void LayoutTest::CentringStopsAtTheDesktopCorner()
     QCOMPARE(Window->frameGeometry().left(), Desktop.left());
     QCOMPARE(Window->frameGeometry().top() - Desktop.top(),
              (Desktop.height() - Window->frameGeometry().height()) / 2);
-}
-
-void LayoutTest::ControlsHaveAccessibleNames()
-{
-    const auto W = ShowFreshWindow();
-    QCOMPARE(WidgetOf(*W->RG)->accessibleName(), QtText(WindowCases::GroupCaption));
-    QCOMPARE(OptionButton(*W->RG, 3)->accessibleName(), QStringLiteral("НОД + НОК"));
-    QCOMPARE(WidgetOf(*W->L1)->accessibleName(), QStringLiteral("L1"));
-    QCOMPARE(WidgetOf(*W->L2)->accessibleName(), QStringLiteral("L2"));
-    QCOMPARE(WidgetOf(*W->Button1)->accessibleName(), QStringLiteral("Ok"));
-    QCOMPARE(WidgetOf(*W->Memo1)->accessibleName(), QtText(WindowCases::ResultCaption));
-    QCOMPARE(WidgetOf(*W->L1)->accessibleDescription(), QtText(WindowCases::FirstFieldDescription));
-    QCOMPARE(WidgetOf(*W->L2)->accessibleDescription(),
-             QtText(WindowCases::SecondFieldDescription));
 }
 
 // The controls are built with the window's font as the application's for a moment; afterwards
