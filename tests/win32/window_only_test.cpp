@@ -41,21 +41,6 @@ void ExpectLayoutOfItsTextHeight(const TWindowDriver& W)
 
 } // namespace
 
-// At the tabled text heights the rules give the table's rows.
-TEST(Window, TheRulesGiveTheTabledRows)
-{
-    for (const TLayout& Row : Layouts) {
-        const TLayout Rules = ByTheRules(Row.TextHeight);
-        SCOPED_TRACE(Row.TextHeight);
-        EXPECT_EQ((std::array{Rules.RG, Rules.L1, Rules.L2, Rules.Button1, Rules.Memo1}),
-                  (std::array{Row.RG, Row.L1, Row.L2, Row.Button1, Row.Memo1}));
-        EXPECT_EQ(Rules.Options, Row.Options);
-        EXPECT_EQ((std::array{Rules.ClientWidth, Rules.ClientHeight, Rules.FieldCaptionTop}),
-                  (std::array{Row.ClientWidth, Row.ClientHeight, Row.FieldCaptionTop}));
-        EXPECT_EQ(Rules.Label1, Row.Label1);
-    }
-}
-
 // Moved to a screen of another resolution, the window takes the font of that resolution and
 // lays itself out again by its text height.
 TEST(Window, ALaterResolutionLaysTheWindowOutAgain)

@@ -1,6 +1,7 @@
 #include "detail/input.h"
 
 #include "detail/windows.h"
+#include "polluntil.h"
 #include "win32support.h"
 
 #include <vector>
@@ -85,7 +86,7 @@ void SendText(std::string_view Text)
 void SendClick(POINT At)
 {
     Send({MouseInput(At, 0)});
-    WaitUntil([At] { return CursorAt(At); });
+    PollUntil([At] { return CursorAt(At); }, 10);
     Send({MouseInput(At, MOUSEEVENTF_LEFTDOWN), MouseInput(At, MOUSEEVENTF_LEFTUP)});
 }
 

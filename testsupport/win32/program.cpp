@@ -1,6 +1,7 @@
 #include "detail/program.h"
 
 #include "detail/windows.h"
+#include "polluntil.h"
 #include "win32support.h"
 #include "win32windowdriver.h"
 #include "windowcases.h"
@@ -107,13 +108,13 @@ std::vector<HWND> Options(HWND Parent)
 
 TProgram::TProgram(const std::wstring& Arguments) : FProcess(Start(Arguments))
 {
-    WaitUntil([this] { return (FWindow = FindMainWindow(FProcess.dwProcessId)) != nullptr; }, 30);
+    PollUntil([this] { return (FWindow = FindMainWindow(FProcess.dwProcessId)) != nullptr; }, 30);
     if (!FWindow) {
         Ending.push_back(FProcess);
         throw std::runtime_error("the program shows no window");
     }
     SetForegroundWindow(FWindow);
-    WaitUntil([this] { return !FocusName().empty(); });
+    PollUntil([this] { return !FocusName().empty(); }, 10);
 }
 
 TProgram::~TProgram()
@@ -121,7 +122,7 @@ TProgram::~TProgram()
     if (!FProcess.hProcess)
         return;
     PostClose(FWindow, ErrorBox());
-    WaitUntil([this] { return !IsWindowVisible(FWindow); });
+    PollUntil([this] { return !IsWindowVisible(FWindow); }, 10);
     Ending.push_back(FProcess);
 }
 

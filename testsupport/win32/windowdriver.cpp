@@ -4,6 +4,7 @@
 #include "detail/program.h"
 #include "detail/readings.h"
 #include "detail/windows.h"
+#include "polluntil.h"
 #include "win32support.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ DWORD TWin32WindowDriver::Close()
     return FProgram->Close();
 }
 
-HWND TWin32WindowDriver::Control(std::string_view Name) const
+HWND TWin32WindowDriver::Handle(std::string_view Name) const
 {
     HWND Found = FProgram->Control(Name);
     if (!Found)
@@ -69,7 +70,7 @@ void TWin32WindowDriver::Type(std::string_view Text)
 void TWin32WindowDriver::Click(std::string_view Control, TPoint At)
 {
     RECT Bounds{};
-    GetWindowRect(this->Control(Control), &Bounds);
+    GetWindowRect(Handle(Control), &Bounds);
     SendClick({Bounds.left + At.Left, Bounds.top + At.Top});
 }
 
@@ -83,7 +84,7 @@ void TWin32WindowDriver::ClickCentre(std::string_view Control)
 void TWin32WindowDriver::SetText(std::string_view Field, std::string_view Text)
 {
     const std::wstring Wide = Utf16(Text);
-    SendMessageW(Control(Field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
+    SendMessageW(Handle(Field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
 }
 
 // Tab moves the focus on only once every input before it has been handled, and Shift+Tab
@@ -99,13 +100,13 @@ void TWin32WindowDriver::AfterEarlierInput()
     }
     Press(TKey::Tab, TModifier::Shift);
     if (!WaitUntil([&] { return FocusName() == Before; }))
-        ADD_FAILURE() << "Shift+Tab leaves the focus on '" << FocusName() << "', not on '"
-                      << Before << "'";
+        ADD_FAILURE() << "Shift+Tab leaves the focus on '" << FocusName() << "', not on '" << Before
+                      << "'";
 }
 
 bool TWin32WindowDriver::WaitUntil(const std::function<bool()>& Condition, double Seconds)
 {
-    return ::WaitUntil(Condition, Seconds);
+    return PollUntil(Condition, Seconds);
 }
 
 std::string TWin32WindowDriver::FocusName() const
@@ -130,7 +131,7 @@ int TWin32WindowDriver::SelectedOption() const
 
 std::string TWin32WindowDriver::Text(std::string_view Control) const
 {
-    return TextOf(this->Control(Control));
+    return TextOf(Handle(Control));
 }
 
 std::string_view TWin32WindowDriver::LineEnd() const
@@ -150,7 +151,7 @@ std::string TWin32WindowDriver::ProgramFile() const
 
 TRect TWin32WindowDriver::Place(std::string_view Control) const
 {
-    return FProgram->Place(this->Control(Control));
+    return FProgram->Place(Handle(Control));
 }
 
 TRect TWin32WindowDriver::ClientArea() const
@@ -182,12 +183,12 @@ bool TWin32WindowDriver::TakesInput() const
 
 std::string TWin32WindowDriver::AccessibleName(std::string_view Control) const
 {
-    return Accessible(this->Control(Control), false);
+    return Accessible(Handle(Control), false);
 }
 
 std::string TWin32WindowDriver::AccessibleDescription(std::string_view Control) const
 {
-    return Accessible(this->Control(Control), true);
+    return Accessible(Handle(Control), true);
 }
 
 std::string TWin32WindowDriver::ClipboardText() const

@@ -3,20 +3,6 @@
 #include "win32support.h"
 #include "win32windowdriver.h"
 
-#include <chrono>
-#include <thread>
-
-bool WaitUntil(const std::function<bool()>& Condition, double Seconds)
-{
-    const auto End = std::chrono::steady_clock::now() + std::chrono::duration<double>(Seconds);
-    while (!Condition()) {
-        if (std::chrono::steady_clock::now() > End)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 std::string TextOf(HWND Window)
 {
     const auto Length = SendMessageW(Window, WM_GETTEXTLENGTH, 0, 0);

@@ -1,15 +1,11 @@
 #pragma once
 
-// Reading windows of another process: their texts, classes and children, and polling them.
+// Reading windows of another process: their texts, classes and children.
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 #include <vector>
-
-// Polls Condition until it holds or Seconds pass; whether it held.
-bool WaitUntil(const std::function<bool()>& Condition, double Seconds = 10);
 
 std::string TextOf(HWND Window);
 bool IsClass(HWND Window, const wchar_t* Class);

@@ -82,8 +82,8 @@ public:
     TWindowLimits Limits() const override;
 
 private:
-    // A control by its name, which must be one of the window's.
-    HWND Control(std::string_view Name) const;
+    // A control's window by the control's name, which must be one of the window's.
+    HWND Handle(std::string_view Name) const;
 
     std::unique_ptr<TProgram> FProgram;
 };
