@@ -1,6 +1,6 @@
 // The test driver itself: its search for the program's windows while other windows come and go.
 
-#include "windowdriver.h"
+#include "win32windowdriver.h"
 
 #include <gtest/gtest.h>
 

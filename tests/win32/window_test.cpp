@@ -1,8 +1,8 @@
 // The Windows window's tests: the program under test is named on the command line; it is started
-// afresh by each test and driven from outside.
+// afresh by each test, and by each row of a scenario's table, and driven from outside.
 
-#include "dpi.h"
-#include "windowdriver.h"
+#include "win32support.h"
+#include "win32windowdriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,104 @@
+// What only the Windows window's tests can say: the layout again after a change of the screen's
+// resolution, the font's size at the screen's resolution, the window's style bits and frame, a
+// command line that changes nothing, and the program's exit status.
+
+#include "scenario.h"
+#include "win32windowdriver.h"
+#include "windowlayout.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using namespace WindowCases;
+
+namespace {
+
+int ScreenDpi()
+{
+    HDC Screen = GetDC(nullptr);
+    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY);
+    ReleaseDC(nullptr, Screen);
+    return Dpi;
+}
+
+// Every control where the layout of the window's text height puts it.
+void ExpectLayoutOfItsTextHeight(const TWindowDriver& W)
+{
+    const TLayout Row = LayoutAt(TextHeightOf(W));
+    EXPECT_EQ(W.ClientArea(), (TRect{0, 0, Row.ClientWidth, Row.ClientHeight}));
+    for (const auto& [Name, Place] :
+         {std::pair{"RG", Row.RG}, std::pair{"L1", Row.L1}, std::pair{"L2", Row.L2},
+          std::pair{"Button1", Row.Button1}, std::pair{"Memo1", Row.Memo1}})
+        EXPECT_EQ(W.Place(Name), Place) << Name;
+    const TRect Label1 = W.Place("Label1");
+    EXPECT_EQ((TPoint{Label1.Left, Label1.Top}), Row.Label1);
+    for (const std::string Field : {"L1", "L2"}) {
+        EXPECT_EQ(W.Place(Field + " caption").Top, Row.FieldCaptionTop) << Field;
+        EXPECT_EQ(W.Place(Field + " caption").Left, W.Place(Field).Left) << Field;
+    }
+}
+
+} // namespace
+
+// Moved to a screen of another resolution, the window takes the font of that resolution and
+// lays itself out again by its text height.
+TEST(Window, ALaterResolutionLaysTheWindowOutAgain)
+{
+    TWin32WindowDriver W;
+    const int Before = TextHeightOf(W);
+    const int Dpi = ScreenDpi() == 96 ? 192 : 96;
+    const auto Both = static_cast<WPARAM>(MAKELONG(Dpi, Dpi));
+    SendMessageW(W.Window(), WM_DPICHANGED, Both, 0);
+    EXPECT_NE(TextHeightOf(W), Before);
+    EXPECT_NEAR(TextHeightOf(W), MulDiv(DesignTextHeight, Dpi, 96), 1) << Dpi << " dpi";
+    ExpectLayoutOfItsTextHeight(W);
+}
+
+// The font's size follows the screen's resolution; its text height may round a pixel apart.
+TEST(Window, TheTextHeightGrowsWithTheScreensResolution)
+{
+    TWin32WindowDriver W;
+    const int Dpi = ScreenDpi();
+    EXPECT_NEAR(TextHeightOf(W), MulDiv(DesignTextHeight, Dpi, 96), 1) << Dpi << " dpi";
+}
+
+// Started with words after its name, the window starts as without them.
+TEST(Window, TakesNothingFromTheCommandLine)
+{
+    TWin32WindowDriver W(L"12 18 3 /x --help");
+    for (const char* Empty : {"L1", "L2", "Memo1"})
+        EXPECT_EQ(W.Text(Empty), "") << Empty;
+    EXPECT_EQ(W.SelectedOption(), 0);
+    EXPECT_EQ(W.FocusName(), "RG");
+    const TRect Frame = W.Frame();
+    const TRect Desktop = W.Desktop();
+    EXPECT_EQ(
+        (TPoint{Frame.Left, Frame.Top}),
+        (TPoint{
+            WindowRules::CentredStart(Desktop.Left, Desktop.Width, Frame.Width, Desktop.Left),
+            WindowRules::CentredStart(Desktop.Top, Desktop.Height, Frame.Height, Desktop.Top)}));
+}
+
+TEST(Window, ClosingItEndsTheProgram)
+{
+    TWin32WindowDriver W;
+    EXPECT_EQ(W.Close(), 0U);
+}
+
+TEST(Window, IsFixedSizeWithMinimiseAndCloseOnly)
+{
+    TWin32WindowDriver W;
+    const auto Style = GetWindowLongW(W.Window(), GWL_STYLE);
+    EXPECT_EQ(Style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+    EXPECT_EQ(Style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    RECT Outer{};
+    GetWindowRect(W.Window(), &Outer);
+    for (const POINT Edge : {POINT{Outer.left, (Outer.top + Outer.bottom) / 2},
+                             POINT{Outer.right - 1, Outer.bottom - 1},
+                             POINT{(Outer.left + Outer.right) / 2, Outer.bottom - 1}}) {
+        const auto Hit = SendMessageW(W.Window(), WM_NCHITTEST, 0, MAKELPARAM(Edge.x, Edge.y));
+        EXPECT_TRUE(Hit < HTSIZEFIRST || Hit > HTSIZELAST) << Hit;
+    }
+}
