@@ -21,26 +21,26 @@ std::string Title(const TWindowDriver& W)
     return W.WaitUntil([&] { return W.BoxOpen(); });
 }
 
-// Ctrl+C on the open box puts it on the clipboard as plain text, where the system copies it.
-void ExpectTheBoxCopied(TWindowDriver& W, std::string_view Message)
-{
-    const bool MayCopyNothing = W.Limits().BoxMayCopyNothing;
-    W.SetClipboardText("");
-    W.PressWithControl('C');
-    const bool Copied =
-        W.WaitUntil([&] { return !W.ClipboardText().empty(); }, MayCopyNothing ? 2 : 10);
-    if (Copied || !MayCopyNothing) {
-        EXPECT_EQ(W.ClipboardText(),
-                  WindowRules::MessageBoxClipboardText(Title(W), std::string(Message), "OK",
-                                                       std::string(W.LineEnd())));
-    }
-}
-
 // Enter closes the open box.
 void CloseTheBox(TWindowDriver& W)
 {
     W.Press(TKey::Enter);
     ASSERT_TRUE(W.WaitUntil([&] { return !W.BoxOpen(); })) << "the box stayed open";
+}
+
+// Ctrl+C on the open box puts it on the clipboard as plain text, where the system copies it;
+// Enter then closes the box. The box handles its keys in order, so once it is gone the copy,
+// if any, is on the clipboard.
+void ExpectTheBoxCopiedAndCloseIt(TWindowDriver& W, std::string_view Message)
+{
+    W.SetClipboardText("");
+    W.PressWithControl('C');
+    ASSERT_NO_FATAL_FAILURE(CloseTheBox(W));
+    const std::string Copied = W.ClipboardText();
+    if (!Copied.empty() || !W.Limits().BoxMayCopyNothing) {
+        EXPECT_EQ(Copied, WindowRules::MessageBoxClipboardText(Title(W), std::string(Message), "OK",
+                                                               std::string(W.LineEnd())));
+    }
 }
 
 } // namespace
@@ -63,9 +63,8 @@ TEST_P(ErrorBox, ShowsTheMessageWithAFullStopKeepsTheLinesAndGivesTheFocusBack)
     W->ExpectBoxShowsWhole(Case.Message);
     EXPECT_FALSE(W->TakesInput());
     EXPECT_EQ(W->Text("Memo1"), LinesBefore);
-    ExpectTheBoxCopied(*W, Case.Message);
 
-    ASSERT_NO_FATAL_FAILURE(CloseTheBox(*W));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheBoxCopiedAndCloseIt(*W, Case.Message));
     EXPECT_TRUE(W->WaitUntil([&] { return W->FocusName() == "Button1"; })) << W->FocusName();
     EXPECT_TRUE(W->WaitUntil([&] { return W->TakesInput(); }));
     EXPECT_EQ(W->Text("Memo1"), LinesBefore);
