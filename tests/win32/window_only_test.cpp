@@ -4,11 +4,8 @@
 
 #include "scenario.h"
 #include "win32windowdriver.h"
-#include "windowlayout.h"
 
 #include <gtest/gtest.h>
-
-#include <utility>
 
 using namespace WindowCases;
 
@@ -20,23 +17,6 @@ int ScreenDpi()
     const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY);
     ReleaseDC(nullptr, Screen);
     return Dpi;
-}
-
-// Every control where the layout of the window's text height puts it.
-void ExpectLayoutOfItsTextHeight(const TWindowDriver& W)
-{
-    const TLayout Row = LayoutAt(TextHeightOf(W));
-    EXPECT_EQ(W.ClientArea(), (TRect{0, 0, Row.ClientWidth, Row.ClientHeight}));
-    for (const auto& [Name, Place] :
-         {std::pair{"RG", Row.RG}, std::pair{"L1", Row.L1}, std::pair{"L2", Row.L2},
-          std::pair{"Button1", Row.Button1}, std::pair{"Memo1", Row.Memo1}})
-        EXPECT_EQ(W.Place(Name), Place) << Name;
-    const TRect Label1 = W.Place("Label1");
-    EXPECT_EQ((TPoint{Label1.Left, Label1.Top}), Row.Label1);
-    for (const std::string Field : {"L1", "L2"}) {
-        EXPECT_EQ(W.Place(Field + " caption").Top, Row.FieldCaptionTop) << Field;
-        EXPECT_EQ(W.Place(Field + " caption").Left, W.Place(Field).Left) << Field;
-    }
 }
 
 } // namespace
@@ -52,7 +32,7 @@ TEST(Window, ALaterResolutionLaysTheWindowOutAgain)
     SendMessageW(W.Window(), WM_DPICHANGED, Both, 0);
     EXPECT_NE(TextHeightOf(W), Before);
     EXPECT_NEAR(TextHeightOf(W), MulDiv(DesignTextHeight, Dpi, 96), 1) << Dpi << " dpi";
-    ExpectLayoutOfItsTextHeight(W);
+    ExpectTheLayoutOfItsTextHeight(W);
 }
 
 // The font's size follows the screen's resolution; its text height may round a pixel apart.
@@ -67,17 +47,7 @@ TEST(Window, TheTextHeightGrowsWithTheScreensResolution)
 TEST(Window, TakesNothingFromTheCommandLine)
 {
     TWin32WindowDriver W(L"12 18 3 /x --help");
-    for (const char* Empty : {"L1", "L2", "Memo1"})
-        EXPECT_EQ(W.Text(Empty), "") << Empty;
-    EXPECT_EQ(W.SelectedOption(), 0);
-    EXPECT_EQ(W.FocusName(), "RG");
-    const TRect Frame = W.Frame();
-    const TRect Desktop = W.Desktop();
-    EXPECT_EQ(
-        (TPoint{Frame.Left, Frame.Top}),
-        (TPoint{
-            WindowRules::CentredStart(Desktop.Left, Desktop.Width, Frame.Width, Desktop.Left),
-            WindowRules::CentredStart(Desktop.Top, Desktop.Height, Frame.Height, Desktop.Top)}));
+    ExpectTheStartState(W);
 }
 
 TEST(Window, ClosingItEndsTheProgram)

@@ -65,3 +65,11 @@ void ClickOption(TWindowDriver& W, int Option);
 
 // The window's text height: that of a field's caption, which is sized to its text.
 int TextHeightOf(const TWindowDriver& W);
+
+// Every control, option cell and caption where the layout row of the window's text height puts
+// it.
+void ExpectTheLayoutOfItsTextHeight(const TWindowDriver& W);
+
+// Both fields and the list empty, the first option selected and focused, the frame centred on
+// the desktop.
+void ExpectTheStartState(const TWindowDriver& W);
