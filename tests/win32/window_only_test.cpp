@@ -25,50 +25,50 @@ int ScreenDpi()
 // lays itself out again by its text height.
 TEST(Window, ALaterResolutionLaysTheWindowOutAgain)
 {
-    TWin32WindowDriver W;
-    const int Before = TextHeightOf(W);
+    const auto W = StartWindow();
+    const int Before = TextHeightOf(*W);
     const int Dpi = ScreenDpi() == 96 ? 192 : 96;
     const auto Both = static_cast<WPARAM>(MAKELONG(Dpi, Dpi));
-    SendMessageW(W.Window(), WM_DPICHANGED, Both, 0);
-    EXPECT_NE(TextHeightOf(W), Before);
-    EXPECT_NEAR(TextHeightOf(W), MulDiv(DesignTextHeight, Dpi, 96), 1) << Dpi << " dpi";
-    ExpectTheLayoutOfItsTextHeight(W);
+    SendMessageW(WindowOf(*W), WM_DPICHANGED, Both, 0);
+    EXPECT_NE(TextHeightOf(*W), Before);
+    EXPECT_NEAR(TextHeightOf(*W), MulDiv(DesignTextHeight, Dpi, 96), 1) << Dpi << " dpi";
+    ExpectTheLayoutOfItsTextHeight(*W);
 }
 
 // The font's size follows the screen's resolution; its text height may round a pixel apart.
 TEST(Window, TheTextHeightGrowsWithTheScreensResolution)
 {
-    TWin32WindowDriver W;
+    const auto W = StartWindow();
     const int Dpi = ScreenDpi();
-    EXPECT_NEAR(TextHeightOf(W), MulDiv(DesignTextHeight, Dpi, 96), 1) << Dpi << " dpi";
+    EXPECT_NEAR(TextHeightOf(*W), MulDiv(DesignTextHeight, Dpi, 96), 1) << Dpi << " dpi";
 }
 
 // Started with words after its name, the window starts as without them.
 TEST(Window, TakesNothingFromTheCommandLine)
 {
-    TWin32WindowDriver W(L"12 18 3 /x --help");
-    ExpectTheStartState(W);
+    const auto W = StartWindow(L"12 18 3 /x --help");
+    ExpectTheStartState(*W);
 }
 
 TEST(Window, ClosingItEndsTheProgram)
 {
-    TWin32WindowDriver W;
-    EXPECT_EQ(W.Close(), 0U);
+    const auto W = StartWindow();
+    EXPECT_EQ(CloseProgram(*W), 0U);
 }
 
 TEST(Window, IsFixedSizeWithMinimiseAndCloseOnly)
 {
-    TWin32WindowDriver W;
-    const auto Style = GetWindowLongW(W.Window(), GWL_STYLE);
+    const auto W = StartWindow();
+    const auto Style = GetWindowLongW(WindowOf(*W), GWL_STYLE);
     EXPECT_EQ(Style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
               WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
     EXPECT_EQ(Style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
     RECT Outer{};
-    GetWindowRect(W.Window(), &Outer);
+    GetWindowRect(WindowOf(*W), &Outer);
     for (const POINT Edge : {POINT{Outer.left, (Outer.top + Outer.bottom) / 2},
                              POINT{Outer.right - 1, Outer.bottom - 1},
                              POINT{(Outer.left + Outer.right) / 2, Outer.bottom - 1}}) {
-        const auto Hit = SendMessageW(W.Window(), WM_NCHITTEST, 0, MAKELPARAM(Edge.x, Edge.y));
+        const auto Hit = SendMessageW(WindowOf(*W), WM_NCHITTEST, 0, MAKELPARAM(Edge.x, Edge.y));
         EXPECT_TRUE(Hit < HTSIZEFIRST || Hit > HTSIZELAST) << Hit;
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window as a user meets it, whatever the toolkit: keys, typed text and clicks go in,
-// what the controls show comes back. Each backend's test support implements it for its real
-// window, and the window's behaviour scenarios run over it unchanged.
+// what the controls show comes back. Each backend's test support defines the members for its
+// real window, over a part of its own (TImpl), as the window layer's backends define the
+// face's; the window's behaviour scenarios run over it unchanged.
 //
 // Input is handed to the window in the order given and may be handled later: a reading that
 // depends on it is taken through WaitUntil, or after AfterEarlierInput.
@@ -46,69 +47,76 @@ enum class TModifier
 class TWindowDriver
 {
 public:
-    TWindowDriver() = default;
+    // The backend's part: its window and what it needs to drive it.
+    struct TImpl;
+    explicit TWindowDriver(std::unique_ptr<TImpl> Impl);
     TWindowDriver(const TWindowDriver&) = delete;
     TWindowDriver& operator=(const TWindowDriver&) = delete;
     // Closes the window.
-    virtual ~TWindowDriver() = default;
+    ~TWindowDriver();
 
     // Keys to the focused control (the error box's, while it is open).
-    virtual void Press(WindowCases::TKey Key, TModifier Modifier = TModifier::None) = 0;
-    virtual void Press(WindowCases::TArrow Key) = 0;
+    void Press(WindowCases::TKey Key, TModifier Modifier = TModifier::None);
+    void Press(WindowCases::TArrow Key);
     // Ctrl with a letter key ('A', 'C', 'V', 'X').
-    virtual void PressWithControl(char Letter) = 0;
+    void PressWithControl(char Letter);
     // Types UTF-8 text into the focused control, character by character.
-    virtual void Type(std::string_view Text) = 0;
+    void Type(std::string_view Text);
     // A left click at a point of a control, in pixels from its top-left corner, or at its centre.
-    virtual void Click(std::string_view Control, WindowCases::TPoint At) = 0;
-    virtual void ClickCentre(std::string_view Control) = 0;
+    void Click(std::string_view Control, WindowCases::TPoint At);
+    void ClickCentre(std::string_view Control);
     // Puts a text into a field without typing, as a paste would: any bytes, NUL included.
-    virtual void SetText(std::string_view Field, std::string_view Text) = 0;
+    void SetText(std::string_view Field, std::string_view Text);
 
     // Returns once every input given before has been handled. The focus may have moved on.
-    virtual void AfterEarlierInput() = 0;
+    void AfterEarlierInput();
     // Polls Condition until it holds or Seconds pass; whether it held.
-    virtual bool WaitUntil(const std::function<bool()>& Condition, double Seconds = 10) = 0;
+    bool WaitUntil(const std::function<bool()>& Condition, double Seconds = 10);
 
     // The name of the control with the keyboard focus ("RG" for any option), or "".
-    virtual std::string FocusName() const = 0;
+    std::string FocusName() const;
     // The option with the keyboard focus, or -1.
-    virtual int FocusedOption() const = 0;
-    virtual int SelectedOption() const = 0;
+    int FocusedOption() const;
+    int SelectedOption() const;
     // What a control shows: a field's text, the list's lines each followed by LineEnd(), or a
     // caption (the group's, an option's, a label's, the button's).
-    virtual std::string Text(std::string_view Control) const = 0;
-    virtual std::string_view LineEnd() const = 0;
-    virtual std::string Caption() const = 0; // the window's
+    std::string Text(std::string_view Control) const;
+    std::string_view LineEnd() const;
+    std::string Caption() const; // the window's
     // The program file as the window's application names it: the error box's caption is made
     // from it.
-    virtual std::string ProgramFile() const = 0;
+    std::string ProgramFile() const;
 
     // A control's place in the window's client area, and the client area itself at 0, 0.
-    virtual TRect Place(std::string_view Control) const = 0;
-    virtual TRect ClientArea() const = 0;
+    TRect Place(std::string_view Control) const;
+    TRect ClientArea() const;
     // The window's outer frame and the whole desktop, in screen pixels.
-    virtual TRect Frame() const = 0;
-    virtual TRect Desktop() const = 0;
-    virtual bool Visible() const = 0;
+    TRect Frame() const;
+    TRect Desktop() const;
+    bool Visible() const;
     // Whether the window takes the user's input (not while a modal box is open).
-    virtual bool TakesInput() const = 0;
+    bool TakesInput() const;
 
     // What a screen reader reads of a control: its name, or its description.
-    virtual std::string AccessibleName(std::string_view Control) const = 0;
-    virtual std::string AccessibleDescription(std::string_view Control) const = 0;
+    std::string AccessibleName(std::string_view Control) const;
+    std::string AccessibleDescription(std::string_view Control) const;
 
-    virtual std::string ClipboardText() const = 0;
-    virtual void SetClipboardText(std::string_view Text) = 0;
+    std::string ClipboardText() const;
+    void SetClipboardText(std::string_view Text);
 
     // Whether the error box is open, and what it shows.
-    virtual bool BoxOpen() const = 0;
-    virtual TBoxRead ReadBox() const = 0;
+    bool BoxOpen() const;
+    TBoxRead ReadBox() const;
     // The backend's own checks that the open box shows Message whole (how its text is laid out
     // there); GoogleTest failures, nothing where the box's reading says it all.
-    virtual void ExpectBoxShowsWhole(std::string_view Message) const = 0;
+    void ExpectBoxShowsWhole(std::string_view Message) const;
 
-    virtual TWindowLimits Limits() const = 0;
+    TWindowLimits Limits() const;
+
+    TImpl& Impl() const { return *FImpl; }
+
+private:
+    std::unique_ptr<TImpl> FImpl;
 };
 
 // The main window shown fresh as a user finds it at start, with a driver for it: each backend's

@@ -14,13 +14,13 @@
 
 #include <utility>
 
-bool TQtWindowDriver::BoxOpen() const
+bool TWindowDriver::BoxOpen() const
 {
     return ReadOnGuiThread([] { return OpenBox() != nullptr; });
 }
 
 // Its texts are those of its labels shown and of the view that shows its message.
-TBoxRead TQtWindowDriver::ReadBox() const
+TBoxRead TWindowDriver::ReadBox() const
 {
     return ReadOnGuiThread([] {
         TBoxRead Read;
@@ -44,7 +44,7 @@ TBoxRead TQtWindowDriver::ReadBox() const
 // The message stands whole in the box's view, which takes the place of the box's own label;
 // it fits without scrolling and leaves no empty line under it, the box stays within the screen,
 // and Ctrl+C copies the message.
-void TQtWindowDriver::ExpectBoxShowsWhole(std::string_view Message) const
+void TWindowDriver::ExpectBoxShowsWhole(std::string_view Message) const
 {
     const auto [Seen, Screen] = ReadOnGuiThread([] {
         QMessageBox* Box = OpenBox();

@@ -11,81 +11,101 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 using namespace WindowCases;
 
-TQtWindowDriver::TQtWindowDriver()
-{
-    OnGuiThread([this] { FForm = ShowFreshWindow(); });
-}
+TWindowDriver::TWindowDriver(std::unique_ptr<TImpl> Impl) : FImpl(std::move(Impl)) {}
 
 // A box left open by a failed test is closed first, and the window goes only once no input is
 // being handled: the click that opened the box is still running until the box has closed.
-TQtWindowDriver::~TQtWindowDriver()
+TWindowDriver::~TWindowDriver()
 {
     AfterEarlierInput();
     while (ReadOnGuiThread([this] {
         if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             Box->reject();
-        return FRunning > 0;
+        return FImpl->FRunning > 0;
     }))
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    OnGuiThread([this] { FForm.reset(); });
+    OnGuiThread([this] { FImpl->FForm.reset(); });
 }
 
-void TQtWindowDriver::Keys(Qt::Key Key, Qt::KeyboardModifiers Modifiers)
+void TWindowDriver::TImpl::Keys(Qt::Key Key, Qt::KeyboardModifiers Modifiers)
 {
     Input([Key, Modifiers](TForm1& W) { QTest::keyClick(KeyTarget(W), Key, Modifiers); });
 }
 
 // Shift+Tab comes as Backtab, as from a keyboard.
-void TQtWindowDriver::Press(TKey Key, TModifier Modifier)
+void TWindowDriver::Press(TKey Key, TModifier Modifier)
 {
     const bool Backwards = Key == TKey::Tab && Modifier == TModifier::Shift;
     const Qt::KeyboardModifiers Held = Modifier == TModifier::Shift     ? Qt::ShiftModifier
                                        : Modifier == TModifier::Control ? Qt::ControlModifier
                                                                         : Qt::NoModifier;
-    Keys(Backwards ? Qt::Key_Backtab : QtKey(Key), Held);
+    Impl().Keys(Backwards ? Qt::Key_Backtab : QtKey(Key), Held);
 }
 
-void TQtWindowDriver::Press(TArrow Key)
+void TWindowDriver::Press(TArrow Key)
 {
-    Keys(QtKey(Key), Qt::NoModifier);
+    Impl().Keys(QtKey(Key), Qt::NoModifier);
 }
 
-void TQtWindowDriver::PressWithControl(char Letter)
+void TWindowDriver::PressWithControl(char Letter)
 {
-    Keys(static_cast<Qt::Key>(Letter), Qt::ControlModifier);
+    Impl().Keys(static_cast<Qt::Key>(Letter), Qt::ControlModifier);
 }
 
-void TQtWindowDriver::Type(std::string_view Text)
+void TWindowDriver::Type(std::string_view Text)
 {
-    Input([Text = QtText(Text)](TForm1& W) { QTest::keyClicks(KeyTarget(W), Text); });
+    Impl().Input([Text = QtText(Text)](TForm1& W) { QTest::keyClicks(KeyTarget(W), Text); });
 }
 
-void TQtWindowDriver::Click(std::string_view Control, TPoint At)
+void TWindowDriver::Click(std::string_view Control, TPoint At)
 {
-    Input([Control = std::string(Control), At](TForm1& W) {
+    Impl().Input([Control = std::string(Control), At](TForm1& W) {
         QTest::mouseClick(Named(W, Control), Qt::LeftButton, Qt::NoModifier,
                           QPoint(At.Left, At.Top));
     });
 }
 
-void TQtWindowDriver::ClickCentre(std::string_view Control)
+void TWindowDriver::ClickCentre(std::string_view Control)
 {
-    Input([Control = std::string(Control)](TForm1& W) {
+    Impl().Input([Control = std::string(Control)](TForm1& W) {
         QTest::mouseClick(Named(W, Control), Qt::LeftButton);
     });
 }
 
-void TQtWindowDriver::SetText(std::string_view Field, std::string_view Text)
+void TWindowDriver::SetText(std::string_view Field, std::string_view Text)
 {
-    Input([Field = std::string(Field), Text = QtText(Text)](TForm1& W) {
+    Impl().Input([Field = std::string(Field), Text = QtText(Text)](TForm1& W) {
         qobject_cast<QLineEdit*>(ControlNamed(W, Field))->setText(Text);
     });
 }
 
+void TWindowDriver::AfterEarlierInput()
+{
+    OnGuiThread([] {});
+}
+
+bool TWindowDriver::WaitUntil(const std::function<bool()>& Condition, double Seconds)
+{
+    return PollUntil(Condition, Seconds);
+}
+
+std::string_view TWindowDriver::LineEnd() const
+{
+    return "\n";
+}
+
+TWindowLimits TWindowDriver::Limits() const
+{
+    return {};
+}
+
 std::unique_ptr<TWindowDriver> StartWindow()
 {
-    return std::make_unique<TQtWindowDriver>();
+    auto Impl = std::make_unique<TWindowDriver::TImpl>();
+    OnGuiThread([&Impl] { Impl->FForm = ShowFreshWindow(); });
+    return std::make_unique<TWindowDriver>(std::move(Impl));
 }

@@ -19,9 +19,9 @@
 
 #include <utility>
 
-std::string TQtWindowDriver::FocusName() const
+std::string TWindowDriver::FocusName() const
 {
-    return Read([](const TForm1& W) -> std::string {
+    return Impl().Read([](const TForm1& W) -> std::string {
         QWidget* Focused = QApplication::focusWidget();
         if (!Focused)
             return "";
@@ -35,15 +35,15 @@ std::string TQtWindowDriver::FocusName() const
     });
 }
 
-int TQtWindowDriver::FocusedOption() const
+int TWindowDriver::FocusedOption() const
 {
-    return Read([](const TForm1& W) { return FocusedOptionOf(W); });
+    return Impl().Read([](const TForm1& W) { return FocusedOptionOf(W); });
 }
 
 // The option checked on the screen, which the window layer must hold as its item index too.
-int TQtWindowDriver::SelectedOption() const
+int TWindowDriver::SelectedOption() const
 {
-    const auto [Checked, ItemIndex] = Read([](const TForm1& W) {
+    const auto [Checked, ItemIndex] = Impl().Read([](const TForm1& W) {
         return std::pair{CheckedOptionOf(W), W.RG->ItemIndex()};
     });
     EXPECT_EQ(ItemIndex, Checked) << "the group's item index is not the option checked";
@@ -51,17 +51,17 @@ int TQtWindowDriver::SelectedOption() const
 }
 
 // A field's text as it shows it, which the window layer must read the same.
-std::string TQtWindowDriver::Text(std::string_view Control) const
+std::string TWindowDriver::Text(std::string_view Control) const
 {
     if (Control == "L1" || Control == "L2") {
-        const auto [Shown, Held] = Read([Control](const TForm1& W) {
+        const auto [Shown, Held] = Impl().Read([Control](const TForm1& W) {
             const TLabeledEdit& Field = Control == "L1" ? *W.L1 : *W.L2;
             return std::pair{Utf8(WidgetOf(Field)->text()), Field.Text()};
         });
         EXPECT_EQ(Held, Shown) << Control << " holds another text than it shows";
         return Shown;
     }
-    return Read([Control](const TForm1& W) {
+    return Impl().Read([Control](const TForm1& W) {
         QWidget* Widget = Named(W, Control);
         if (const auto* List = qobject_cast<QPlainTextEdit*>(Widget))
             return Utf8(List->toPlainText());
@@ -75,76 +75,76 @@ std::string TQtWindowDriver::Text(std::string_view Control) const
     });
 }
 
-std::string TQtWindowDriver::Caption() const
+std::string TWindowDriver::Caption() const
 {
-    return Read([](const TForm1& W) { return Utf8(WindowOf(W)->windowTitle()); });
+    return Impl().Read([](const TForm1& W) { return Utf8(WindowOf(W)->windowTitle()); });
 }
 
-std::string TQtWindowDriver::ProgramFile() const
+std::string TWindowDriver::ProgramFile() const
 {
     return ReadOnGuiThread([] { return Utf8(QCoreApplication::applicationFilePath()); });
 }
 
-TRect TQtWindowDriver::Place(std::string_view Control) const
+TRect TWindowDriver::Place(std::string_view Control) const
 {
-    return Read([Control](const TForm1& W) {
+    return Impl().Read([Control](const TForm1& W) {
         const QWidget* Widget = Named(W, Control);
         return RectOf({Widget->mapTo(WindowOf(W), QPoint()), Widget->size()});
     });
 }
 
-TRect TQtWindowDriver::ClientArea() const
+TRect TWindowDriver::ClientArea() const
 {
-    return Read([](const TForm1& W) { return RectOf(WindowOf(W)->rect()); });
+    return Impl().Read([](const TForm1& W) { return RectOf(WindowOf(W)->rect()); });
 }
 
-TRect TQtWindowDriver::Frame() const
+TRect TWindowDriver::Frame() const
 {
-    return Read([](const TForm1& W) { return RectOf(WindowOf(W)->frameGeometry()); });
+    return Impl().Read([](const TForm1& W) { return RectOf(WindowOf(W)->frameGeometry()); });
 }
 
-TRect TQtWindowDriver::Desktop() const
+TRect TWindowDriver::Desktop() const
 {
     return ReadOnGuiThread(
         [] { return RectOf(QGuiApplication::primaryScreen()->virtualGeometry()); });
 }
 
-bool TQtWindowDriver::Visible() const
+bool TWindowDriver::Visible() const
 {
-    return Read([](const TForm1& W) { return WindowOf(W)->isVisible(); });
+    return Impl().Read([](const TForm1& W) { return WindowOf(W)->isVisible(); });
 }
 
 // No modal box blocks the window, and it is the active one, which the keys reach.
-bool TQtWindowDriver::TakesInput() const
+bool TWindowDriver::TakesInput() const
 {
-    return Read([](const TForm1& W) {
+    return Impl().Read([](const TForm1& W) {
         return !QApplication::activeModalWidget() && QApplication::activeWindow() == WindowOf(W);
     });
 }
 
-std::string TQtWindowDriver::Accessible(std::string_view Control, QAccessible::Text What) const
+std::string TWindowDriver::TImpl::Accessible(std::string_view Control, QAccessible::Text What) const
 {
     return Read([Control, What](const TForm1& W) {
         return Utf8(AccessibleTextOf(Named(W, Control), What));
     });
 }
 
-std::string TQtWindowDriver::AccessibleName(std::string_view Control) const
+std::string TWindowDriver::AccessibleName(std::string_view Control) const
 {
-    return Accessible(Control, QAccessible::Name);
+    return Impl().Accessible(Control, QAccessible::Name);
 }
 
-std::string TQtWindowDriver::AccessibleDescription(std::string_view Control) const
+std::string TWindowDriver::AccessibleDescription(std::string_view Control) const
 {
-    return Accessible(Control, QAccessible::Description);
+    return Impl().Accessible(Control, QAccessible::Description);
 }
 
-std::string TQtWindowDriver::ClipboardText() const
+std::string TWindowDriver::ClipboardText() const
 {
     return ReadOnGuiThread([] { return Utf8(QGuiApplication::clipboard()->text()); });
 }
 
-void TQtWindowDriver::SetClipboardText(std::string_view Text)
+void TWindowDriver::SetClipboardText(std::string_view Text)
 {
     OnGuiThread([&Text] { QGuiApplication::clipboard()->setText(QtText(Text)); });
 }

@@ -10,40 +10,44 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 using namespace WindowCases;
 
-TWin32WindowDriver::TWin32WindowDriver(const std::wstring& Arguments)
-    : FProgram(std::make_unique<TProgram>(Arguments))
-{
-}
+TWindowDriver::TWindowDriver(std::unique_ptr<TImpl> Impl) : FImpl(std::move(Impl)) {}
 
-TWin32WindowDriver::~TWin32WindowDriver() = default;
+// Closes the window; the program ends in the background (see EndEveryProgram).
+TWindowDriver::~TWindowDriver() = default;
+
+std::unique_ptr<TWindowDriver> StartWindow(const std::wstring& Arguments)
+{
+    return std::make_unique<TWindowDriver>(std::make_unique<TWindowDriver::TImpl>(Arguments));
+}
 
 std::unique_ptr<TWindowDriver> StartWindow()
 {
-    return std::make_unique<TWin32WindowDriver>();
+    return StartWindow(L"");
 }
 
-HWND TWin32WindowDriver::Window() const
+HWND WindowOf(const TWindowDriver& W)
 {
-    return FProgram->Window();
+    return W.Impl().Program.Window();
 }
 
-DWORD TWin32WindowDriver::Close()
+DWORD CloseProgram(TWindowDriver& W)
 {
-    return FProgram->Close();
+    return W.Impl().Program.Close();
 }
 
-HWND TWin32WindowDriver::Handle(std::string_view Name) const
+HWND TWindowDriver::TImpl::Handle(std::string_view Name) const
 {
-    HWND Found = FProgram->Control(Name);
+    HWND Found = Program.Control(Name);
     if (!Found)
         throw std::invalid_argument("the window has no control " + std::string(Name));
     return Found;
 }
 
-void TWin32WindowDriver::Press(TKey Key, TModifier Modifier)
+void TWindowDriver::Press(TKey Key, TModifier Modifier)
 {
     const WORD Held = Modifier == TModifier::Shift     ? VK_SHIFT
                       : Modifier == TModifier::Control ? VK_CONTROL
@@ -52,44 +56,44 @@ void TWin32WindowDriver::Press(TKey Key, TModifier Modifier)
     SendKey(VirtualKeyOf(Key), Held, Key == TKey::KeypadEnter);
 }
 
-void TWin32WindowDriver::Press(TArrow Key)
+void TWindowDriver::Press(TArrow Key)
 {
     SendKey(VirtualKeyOf(Key));
 }
 
-void TWin32WindowDriver::PressWithControl(char Letter)
+void TWindowDriver::PressWithControl(char Letter)
 {
     SendKey(static_cast<WORD>(Letter), VK_CONTROL);
 }
 
-void TWin32WindowDriver::Type(std::string_view Text)
+void TWindowDriver::Type(std::string_view Text)
 {
     SendText(Text);
 }
 
-void TWin32WindowDriver::Click(std::string_view Control, TPoint At)
+void TWindowDriver::Click(std::string_view Control, TPoint At)
 {
     RECT Bounds{};
-    GetWindowRect(Handle(Control), &Bounds);
+    GetWindowRect(Impl().Handle(Control), &Bounds);
     SendClick({Bounds.left + At.Left, Bounds.top + At.Top});
 }
 
-void TWin32WindowDriver::ClickCentre(std::string_view Control)
+void TWindowDriver::ClickCentre(std::string_view Control)
 {
     const TRect Bounds = Place(Control);
     Click(Control, {Bounds.Width / 2, Bounds.Height / 2});
 }
 
 // A Windows edit keeps its text up to the first NUL of what it is given.
-void TWin32WindowDriver::SetText(std::string_view Field, std::string_view Text)
+void TWindowDriver::SetText(std::string_view Field, std::string_view Text)
 {
     const std::wstring Wide = Utf16(Text);
-    SendMessageW(Handle(Field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
+    SendMessageW(Impl().Handle(Field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
 }
 
 // Tab moves the focus on only once every input before it has been handled, and Shift+Tab
 // brings it back, so that later keys go where the earlier ones went.
-void TWin32WindowDriver::AfterEarlierInput()
+void TWindowDriver::AfterEarlierInput()
 {
     const std::string Before = FocusName();
     Press(TKey::Tab);
@@ -104,123 +108,123 @@ void TWin32WindowDriver::AfterEarlierInput()
                       << "'";
 }
 
-bool TWin32WindowDriver::WaitUntil(const std::function<bool()>& Condition, double Seconds)
+bool TWindowDriver::WaitUntil(const std::function<bool()>& Condition, double Seconds)
 {
     return PollUntil(Condition, Seconds);
 }
 
-std::string TWin32WindowDriver::FocusName() const
+std::string TWindowDriver::FocusName() const
 {
-    return FProgram->FocusName();
+    return Impl().Program.FocusName();
 }
 
-int TWin32WindowDriver::FocusedOption() const
+int TWindowDriver::FocusedOption() const
 {
-    HWND Focus = FProgram->FocusWindow();
+    HWND Focus = Impl().Program.FocusWindow();
     for (int K = 0; K < static_cast<int>(OptionCaptions.size()); ++K) {
-        if (Focus && FProgram->Control("option " + std::to_string(K)) == Focus)
+        if (Focus && Impl().Program.Control("option " + std::to_string(K)) == Focus)
             return K;
     }
     return -1;
 }
 
-int TWin32WindowDriver::SelectedOption() const
+int TWindowDriver::SelectedOption() const
 {
-    return FProgram->SelectedOption();
+    return Impl().Program.SelectedOption();
 }
 
-std::string TWin32WindowDriver::Text(std::string_view Control) const
+std::string TWindowDriver::Text(std::string_view Control) const
 {
-    return TextOf(Handle(Control));
+    return TextOf(Impl().Handle(Control));
 }
 
-std::string_view TWin32WindowDriver::LineEnd() const
+std::string_view TWindowDriver::LineEnd() const
 {
     return "\r\n";
 }
 
-std::string TWin32WindowDriver::Caption() const
+std::string TWindowDriver::Caption() const
 {
-    return TextOf(Window());
+    return TextOf(Impl().Program.Window());
 }
 
-std::string TWin32WindowDriver::ProgramFile() const
+std::string TWindowDriver::ProgramFile() const
 {
     return Utf8(ProgramPath);
 }
 
-TRect TWin32WindowDriver::Place(std::string_view Control) const
+TRect TWindowDriver::Place(std::string_view Control) const
 {
-    return FProgram->Place(Handle(Control));
+    return Impl().Program.Place(Impl().Handle(Control));
 }
 
-TRect TWin32WindowDriver::ClientArea() const
+TRect TWindowDriver::ClientArea() const
 {
-    return FProgram->ClientArea();
+    return Impl().Program.ClientArea();
 }
 
-TRect TWin32WindowDriver::Frame() const
+TRect TWindowDriver::Frame() const
 {
-    const RECT Frame = FrameBounds(Window());
+    const RECT Frame = FrameBounds(Impl().Program.Window());
     return {Frame.left, Frame.top, Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 
-TRect TWin32WindowDriver::Desktop() const
+TRect TWindowDriver::Desktop() const
 {
     return {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
             GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-bool TWin32WindowDriver::Visible() const
+bool TWindowDriver::Visible() const
 {
-    return IsWindowVisible(Window());
+    return IsWindowVisible(Impl().Program.Window());
 }
 
-bool TWin32WindowDriver::TakesInput() const
+bool TWindowDriver::TakesInput() const
 {
-    return IsWindowEnabled(Window());
+    return IsWindowEnabled(Impl().Program.Window());
 }
 
-std::string TWin32WindowDriver::AccessibleName(std::string_view Control) const
+std::string TWindowDriver::AccessibleName(std::string_view Control) const
 {
-    return Accessible(Handle(Control), false);
+    return Accessible(Impl().Handle(Control), false);
 }
 
-std::string TWin32WindowDriver::AccessibleDescription(std::string_view Control) const
+std::string TWindowDriver::AccessibleDescription(std::string_view Control) const
 {
-    return Accessible(Handle(Control), true);
+    return Accessible(Impl().Handle(Control), true);
 }
 
-std::string TWin32WindowDriver::ClipboardText() const
+std::string TWindowDriver::ClipboardText() const
 {
     return ::ClipboardText();
 }
 
-void TWin32WindowDriver::SetClipboardText(std::string_view Text)
+void TWindowDriver::SetClipboardText(std::string_view Text)
 {
     ::SetClipboardText(Text);
 }
 
-bool TWin32WindowDriver::BoxOpen() const
+bool TWindowDriver::BoxOpen() const
 {
-    return FProgram->ErrorBox() != nullptr;
+    return Impl().Program.ErrorBox() != nullptr;
 }
 
-TBoxRead TWin32WindowDriver::ReadBox() const
+TBoxRead TWindowDriver::ReadBox() const
 {
-    HWND Box = FProgram->ErrorBox();
+    HWND Box = Impl().Program.ErrorBox();
     if (!Box)
         throw std::logic_error("no box is open to read");
     return ::ReadBox(Box);
 }
 
 // The system's box lays its message out itself: what ReadBox reads of it is all there is.
-void TWin32WindowDriver::ExpectBoxShowsWhole(std::string_view) const {}
+void TWindowDriver::ExpectBoxShowsWhole(std::string_view) const {}
 
 // Every Windows edit's text ends at its first NUL; the rest is what Wine lacks of Windows: its
 // box never breaks a word but grows past the screen, copies nothing on Ctrl+C, and it keeps no
 // annotations of windows for screen readers.
-TWindowLimits TWin32WindowDriver::Limits() const
+TWindowLimits TWindowDriver::Limits() const
 {
     const bool Wine = UnderWine();
     return {.FieldTextEndsAtNul = true,

@@ -4,6 +4,7 @@
 // name, its main window, its controls by their names in TForm1, the focus, the selected option,
 // places in the client area and the message box it opens.
 
+#include "windowdriver.h"
 #include "windowrules.h"
 
 #include <windows.h>
@@ -40,4 +41,15 @@ public:
 private:
     PROCESS_INFORMATION FProcess{};
     HWND FWindow = nullptr;
+};
+
+// The Windows driver's part: the program it started.
+struct TWindowDriver::TImpl
+{
+    explicit TImpl(const std::wstring& Arguments) : Program(Arguments) {}
+
+    // A control's window by the control's name, which must be one of the window's.
+    HWND Handle(std::string_view Name) const;
+
+    TProgram Program;
 };
