@@ -1,4 +1,5 @@
 #include "windowfixture.h"
+#include "windowlayout.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -31,21 +32,9 @@ private slots:
 
 namespace {
 
-using WindowCases::Layouts;
-
 QSize TextSize(const QWidget& W, const QString& Text)
 {
     return QFontMetrics(W.font()).size(Qt::TextSingleLine, Text);
-}
-
-// The layout at a text height from the cases.
-const WindowCases::TLayout& LayoutAt(int TextHeight)
-{
-    for (const WindowCases::TLayout& Layout : Layouts) {
-        if (Layout.TextHeight == TextHeight)
-            return Layout;
-    }
-    qFatal("no layout at text height %d", TextHeight);
 }
 
 } // namespace
@@ -54,7 +43,7 @@ void LayoutTest::CaptionsStandAboveTheirFields()
 {
     const auto W = ShowFreshWindow();
     QCOMPARE(W->TextHeight(), 13);
-    const WindowCases::TLayout& Design = LayoutAt(13);
+    const WindowCases::TLayout Design = LayoutAt(13);
     QWidget* Window = WindowOf(*W);
     QCOMPARE(EditLabel(*W->L1)->geometry(),
              QRect(QPoint(Design.L1.Left, Design.FieldCaptionTop), TextSize(*Window, "L1")));
