@@ -50,7 +50,9 @@ stage_long() {
 }
 
 stage_release() {
-    # The old root goes first, without crossing into anything still mounted in it.
+    # Always the fresh root of the build folder, never one named for other runs; the old one goes
+    # first, without crossing into anything still mounted in it.
+    unset NODNOK_RELEASE_ROOT
     rm -rf --one-file-system build/release-trixie &&
         bash scripts/on-release.sh trixie 'bash scripts/test.sh && bash scripts/windows.sh'
 }

@@ -1,5 +1,5 @@
 #include "detail/impl.h"
-#include "detail/utf16.h"
+#include "win32support.h"
 
 // The control's windows go with it.
 void DeleteImpl(TControl::TImpl* Impl)

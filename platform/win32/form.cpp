@@ -1,6 +1,6 @@
 #include "detail/dpi.h"
 #include "detail/impl.h"
-#include "detail/utf16.h"
+#include "win32support.h"
 
 #include <algorithm>
 

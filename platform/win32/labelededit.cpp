@@ -1,5 +1,5 @@
 #include "detail/impl.h"
-#include "detail/utf16.h"
+#include "win32support.h"
 
 namespace {
 

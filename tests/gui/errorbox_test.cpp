@@ -24,8 +24,9 @@ private slots:
 };
 
 // What only Qt tells of the box, whatever its message: its icon, that it belongs to the
-// application (not to the window) and blocks all of it, that its text can be selected, and that
-// it stands centred on the window, frame on frame. The test program's file is errorbox_test, and
+// application (not to the window) and blocks all of it, that its text can be selected (these
+// the scenarios check on every row too), what Ctrl+C copies, word for word, and that it stands
+// centred on the window, frame on frame. The test program's file is errorbox_test, and
 // the box's caption is its name.
 void ErrorBoxTest::IsACriticalModalBoxOfTheApplicationCentredOnTheWindow()
 {
@@ -41,6 +42,10 @@ void ErrorBoxTest::IsACriticalModalBoxOfTheApplicationCentredOnTheWindow()
     QVERIFY(Seen.ApplicationModal);
     QVERIFY(Seen.TextSelectable);
     QVERIFY(!Seen.VisibleAfterClose);
+    const QString Rule(27, '-');
+    QCOMPARE(Seen.Copied, Rule + "\nerrorbox_test\n" + Rule +
+                              "\n'abc' is not a valid integer value.\n" + Rule + "\nOK   \n" +
+                              Rule + "\n");
     const QRect Window = WindowOf(*W)->frameGeometry();
     QVERIFY(std::abs(Seen.Frame.center().x() - Window.center().x()) <= 1);
     QVERIFY(std::abs(Seen.Frame.center().y() - Window.center().y()) <= 1);

@@ -22,5 +22,10 @@ int wmain(int Argc, wchar_t** Argv)
     BecomePerMonitorDpiAware();                        // read pixels as they are
     const int Status = RUN_ALL_TESTS();
     EndEveryProgram();
+    // A filter that matches nothing is a mistake in the command, not a pass.
+    if (testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        fputws(L"no test matches the filter\n", stderr);
+        return 1;
+    }
     return Status;
 }

@@ -11,6 +11,7 @@
 // Controls are named as in TForm1: "RG" (the group), "option K" (K from 0), "L1", "L2",
 // "Button1", "Memo1", "Label1", and the fields' captions "L1 caption" and "L2 caption".
 
+#include "polluntil.h"
 #include "windowcases.h"
 
 #include <functional>
@@ -71,7 +72,10 @@ public:
     // Returns once every input given before has been handled. The focus may have moved on.
     void AfterEarlierInput();
     // Polls Condition until it holds or Seconds pass; whether it held.
-    bool WaitUntil(const std::function<bool()>& Condition, double Seconds = 10);
+    bool WaitUntil(const std::function<bool()>& Condition, double Seconds = 10)
+    {
+        return PollUntil(Condition, Seconds);
+    }
 
     // The name of the control with the keyboard focus ("RG" for any option), or "".
     std::string FocusName() const;

@@ -43,7 +43,8 @@ TBoxRead TWindowDriver::ReadBox() const
 
 // The message stands whole in the box's view, which takes the place of the box's own label;
 // it fits without scrolling and leaves no empty line under it, the box stays within the screen,
-// and Ctrl+C copies the message.
+// and Ctrl+C copies the message. The box is a critical one of the application (not of the
+// window) that blocks all of it, its text selectable.
 void TWindowDriver::ExpectBoxShowsWhole(std::string_view Message) const
 {
     const auto [Seen, Screen] = ReadOnGuiThread([] {
@@ -61,4 +62,8 @@ void TWindowDriver::ExpectBoxShowsWhole(std::string_view Message) const
     EXPECT_LT(Seen.SpaceUnderText, Seen.LastLineHeight / 2) << "pixels under the text";
     EXPECT_TRUE(Screen.contains(Seen.Frame)) << "the box is not within the screen";
     EXPECT_TRUE(Seen.Copied.contains("\n" + QtText(Message) + "\n")) << Utf8(Seen.Copied);
+    EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
+    EXPECT_FALSE(Seen.Owned);
+    EXPECT_TRUE(Seen.ApplicationModal);
+    EXPECT_TRUE(Seen.TextSelectable);
 }

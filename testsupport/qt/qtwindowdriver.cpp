@@ -88,11 +88,6 @@ void TWindowDriver::AfterEarlierInput()
     OnGuiThread([] {});
 }
 
-bool TWindowDriver::WaitUntil(const std::function<bool()>& Condition, double Seconds)
-{
-    return PollUntil(Condition, Seconds);
-}
-
 std::string_view TWindowDriver::LineEnd() const
 {
     return "\n";

@@ -4,7 +4,6 @@
 #include "detail/program.h"
 #include "detail/readings.h"
 #include "detail/windows.h"
-#include "polluntil.h"
 #include "win32support.h"
 
 #include <gtest/gtest.h>
@@ -106,11 +105,6 @@ void TWindowDriver::AfterEarlierInput()
     if (!WaitUntil([&] { return FocusName() == Before; }))
         ADD_FAILURE() << "Shift+Tab leaves the focus on '" << FocusName() << "', not on '" << Before
                       << "'";
-}
-
-bool TWindowDriver::WaitUntil(const std::function<bool()>& Condition, double Seconds)
-{
-    return PollUntil(Condition, Seconds);
 }
 
 std::string TWindowDriver::FocusName() const

@@ -1,12 +1,12 @@
 #pragma once
 
 // The screen's resolution and the window's frame, through the newest calls the running Windows
-// offers and the older ones where it lacks them.
+// offers and the older ones where it lacks them; the backend's tests and tools have two of them
+// (BecomePerMonitorDpiAware, FrameBounds) through win32support.h.
+
+#include "win32support.h"
 
 #include <windows.h>
-
-// Asks for per-monitor resolution (version 2) unless the program's manifest already chose.
-void BecomePerMonitorDpiAware();
 
 // Leaves a dialog's layout to the program when it moves to a screen of another resolution:
 // the system would move and resize its controls but not change their font.
@@ -17,7 +17,3 @@ UINT WindowDpi(HWND Window);
 
 // The window's outer size for a client area of Client at Dpi.
 SIZE OuterSize(HWND Window, SIZE Client, UINT Dpi);
-
-// The frame the desktop draws around the window, in screen pixels: without the invisible
-// borders where the desktop compositor reports them.
-RECT FrameBounds(HWND Window);

@@ -1,4 +1,4 @@
-#include "utf16.h"
+#include "win32support.h"
 
 #include <windows.h>
 

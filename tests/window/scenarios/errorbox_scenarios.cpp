@@ -89,7 +89,7 @@ TEST_P(ErrorBoxWholeMessage, ShowsTheWholeMessageWithinTheScreen)
         GTEST_SKIP() << "a field's text ends at its first NUL here: no user can give it one";
     W->SetText("L1", Case.Field);
     W->SetText("L2", "1");
-    EXPECT_EQ(W->Text("L1"), Case.Field);
+    EXPECT_TRUE(W->WaitUntil([&] { return W->Text("L1") == Case.Field; })) << W->Text("L1");
     const std::string Message = NotANumberMessage(Case.Field);
     ASSERT_TRUE(OkOpensTheBox(*W));
     const TBoxRead Box = W->ReadBox();

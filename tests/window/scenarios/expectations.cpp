@@ -57,8 +57,6 @@ void ExpectTheStartState(const TWindowDriver& W)
     EXPECT_EQ(W.FocusName(), "RG");
     const TRect Frame = W.Frame();
     const TRect Desktop = W.Desktop();
-    EXPECT_EQ(Frame.Left,
-              WindowRules::CentredStart(Desktop.Left, Desktop.Width, Frame.Width, Desktop.Left));
-    EXPECT_EQ(Frame.Top,
-              WindowRules::CentredStart(Desktop.Top, Desktop.Height, Frame.Height, Desktop.Top));
+    EXPECT_EQ(Frame.Left - Desktop.Left, (Desktop.Width - Frame.Width) / 2);
+    EXPECT_EQ(Frame.Top - Desktop.Top, (Desktop.Height - Frame.Height) / 2);
 }

@@ -36,12 +36,9 @@ protected:
 };
 
 // A scenario run for each row of a case table, each on a window of its own.
-template <class TCase> class TWindowRow : public testing::TestWithParam<TCase>
+template <class TCase>
+class TWindowRow : public TWindowScenario, public testing::WithParamInterface<TCase>
 {
-protected:
-    void SetUp() override { W = StartWindow(); }
-
-    std::unique_ptr<TWindowDriver> W;
 };
 
 // A case's name as GoogleTest takes it: its letters and digits, the rest as single underscores.

@@ -5,7 +5,6 @@
 // scenarios run on their own.
 
 #include "guithread.h"
-#include "polluntil.h"
 #include "unit1.h"
 #include "windowdriver.h"
 
