@@ -145,6 +145,15 @@ TBoxSeen ReadTheBox(QMessageBox& Box)
     return Seen;
 }
 
+TBoxSeen ReadAndCopyTheBox(QMessageBox& Box)
+{
+    TBoxSeen Seen = ReadTheBox(Box);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    Seen.Copied = QGuiApplication::clipboard()->text();
+    return Seen;
+}
+
 TBoxSeen PressOkAndReadTheBox(TForm1& W, TCloseBy Close)
 {
     TBoxSeen Seen;
@@ -152,10 +161,7 @@ TBoxSeen PressOkAndReadTheBox(TForm1& W, TCloseBy Close)
         auto* Box = qobject_cast<QMessageBox*>(Widget);
         if (!Box)
             qFatal("the modal window is not a message box");
-        Seen = ReadTheBox(*Box);
-        QGuiApplication::clipboard()->clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        Seen.Copied = QGuiApplication::clipboard()->text();
+        Seen = ReadAndCopyTheBox(*Box);
         if (Close == TCloseBy::Enter)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else

@@ -80,6 +80,8 @@ struct TBoxSeen
 
 // What the open box shows (its Copied and VisibleAfterClose left as they are).
 TBoxSeen ReadTheBox(QMessageBox& Box);
+// What the open box shows, and what Ctrl+C on it puts on the clipboard.
+TBoxSeen ReadAndCopyTheBox(QMessageBox& Box);
 
 enum class TCloseBy
 {

@@ -50,7 +50,7 @@ void TWindowDriver::ExpectBoxShowsWhole(std::string_view Message) const
     const auto [Seen, Screen] = ReadOnGuiThread([] {
         QMessageBox* Box = OpenBox();
         const QRect Available = QGuiApplication::primaryScreen()->availableGeometry();
-        return std::pair{Box ? ReadAndCopy(*Box) : TBoxSeen{}, Available};
+        return std::pair{Box ? ReadAndCopyTheBox(*Box) : TBoxSeen{}, Available};
     });
     EXPECT_EQ(Utf8(Seen.Text), Message);
     EXPECT_EQ(Utf8(Seen.Shown), Message);

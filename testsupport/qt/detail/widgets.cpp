@@ -3,7 +3,6 @@
 #include "windowfixture.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -88,13 +87,4 @@ QString AccessibleTextOf(QWidget* Control, QAccessible::Text What)
 {
     QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Control);
     return Read ? Read->text(What) : QStringLiteral("(no accessible object)");
-}
-
-TBoxSeen ReadAndCopy(QMessageBox& Box)
-{
-    TBoxSeen Seen = ReadTheBox(Box);
-    QGuiApplication::clipboard()->clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    Seen.Copied = QGuiApplication::clipboard()->text();
-    return Seen;
 }

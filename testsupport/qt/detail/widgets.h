@@ -15,7 +15,6 @@
 
 class QMessageBox;
 class QWidget;
-struct TBoxSeen;
 
 std::string Utf8(const QString& Text);
 TRect RectOf(const QRect& Rect);
@@ -33,6 +32,3 @@ int FocusedOptionOf(const TForm1& W);
 int CheckedOptionOf(const TForm1& W);
 
 QString AccessibleTextOf(QWidget* Control, QAccessible::Text What);
-
-// The box's reading with what Ctrl+C copies of it.
-TBoxSeen ReadAndCopy(QMessageBox& Box);
